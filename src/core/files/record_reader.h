@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tev {
+
+// A field that is missing or of the wrong form: where it stood and what was expected.
+class ReadError : public std::runtime_error {
+ public:
+  ReadError(int record, const std::string& what) : std::runtime_error(what), record_(record) {}
+  int record() const { return record_; }
+
+ private:
+  int record_;
+};
+
+// Reads a data file field by field: blanks before a field are skipped; a quoted field ends at the
+// next quote and the rest up to the comma or line end is skipped; any other field ends at a comma
+// or line end (CR LF, or LF alone). Every read throws ReadError when the field is missing or of
+// the wrong form. Text is handed out as UTF-8.
+class RecordReader {
+ public:
+  // `bytes` are the file's Windows-1252 bytes.
+  explicit RecordReader(std::string_view bytes);
+
+  std::string readText();
+  float readNumber(std::string_view what);  // finite single-precision number
+  long long readInteger(std::string_view what);
+  // An integer within [min, max]; `what` names it in the error.
+  int16_t readCount(std::string_view what, int min, int max);
+  bool readFlag(std::string_view what);
+  void skipField();
+
+  // Record (line) number, from 1, of the field last begun.
+  int record() const { return record_; }
+
+ private:
+  std::string nextField(std::string_view what, bool& quoted);
+  [[noreturn]] void fail(std::string_view what, std::string_view found) const;
+
+  std::string text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int record_ = 1;
+};
+
+}  // namespace tev

@@ -1,0 +1,62 @@
+#include "files/record_writer.h"
+
+#include "text/codepage.h"
+#include "text/number_text.h"
+
+namespace tev {
+
+void RecordWriter::separate() {
+  if (recordOpen_) {
+    out_ += ',';
+  }
+  recordOpen_ = true;
+}
+
+RecordWriter& RecordWriter::text(std::string_view value) {
+  separate();
+  out_ += '"';
+  for (char c : value) {
+    if (c == '"') {
+      out_ += '\'';
+    } else if (c == '\r' || c == '\n') {
+      out_ += ' ';
+    } else {
+      out_ += c;
+    }
+  }
+  out_ += '"';
+  return *this;
+}
+
+RecordWriter& RecordWriter::flag(bool value) {
+  separate();
+  out_ += value ? "#TRUE#" : "#FALSE#";
+  return *this;
+}
+
+RecordWriter& RecordWriter::integer(long long value) {
+  separate();
+  out_ += std::to_string(value);
+  return *this;
+}
+
+RecordWriter& RecordWriter::number(float value) {
+  return numeric(fileNumberText(value));
+}
+
+RecordWriter& RecordWriter::numeric(std::string_view formatted) {
+  separate();
+  out_ += formatted;
+  return *this;
+}
+
+void RecordWriter::endRecord() {
+  out_ += "\r\n";
+  recordOpen_ = false;
+}
+
+std::string RecordWriter::bytes() const {
+  return utf8ToCp1252(out_);
+}
+
+}  // namespace tev
