@@ -45,8 +45,10 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     return failure(path, EISDIR);
   }
   std::random_device rd;
-  const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp" +
-                                                std::to_string(rd() % 1000000));
+  // The temporary name is cut short so that a target whose name is near the system's limit can
+  // still be written.
+  const fs::path temp = target.parent_path() / ("." + target.filename().string().substr(0, 200) +
+                                                ".tmp" + std::to_string(rd() % 1000000));
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (f == nullptr) {
     return failure(path, errno);

@@ -1,5 +1,6 @@
 #include "files/record_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,14 +9,45 @@
 
 namespace tev {
 
+namespace {
+
+// The start of `text` of at most `limit` bytes, not cutting a UTF-8 character.
+std::string_view excerpt(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) {
+    return text;
+  }
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return text.substr(0, cut);
+}
+
+// Line ends within a quoted field (CR LF, LF or CR alone), so that record numbers stay true.
+int lineEnds(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
 RecordReader::RecordReader(std::string_view bytes) : text_(cp1252ToUtf8(bytes)) {}
 
-void RecordReader::fail(std::string_view what, std::string_view found) const {
-  std::string message = "record " + std::to_string(record_) + " should hold " + std::string(what);
-  if (found.empty()) {
-    message += ", but the file ends there";
+void RecordReader::fail(std::string_view what, std::optional<std::string_view> found) const {
+  std::string message = "Record " + std::to_string(record_) + " should hold " + std::string(what);
+  if (!found) {
+    message += ", but the file ends there.";
+  } else if (found->empty()) {
+    message += ", but the field is empty.";
   } else {
-    message += ", but holds \"" + std::string(found.substr(0, 40)) + "\"";
+    const std::string_view shown = excerpt(*found, 40);
+    message +=
+        ", but holds \"" + std::string(shown) + (shown.size() < found->size() ? "...\"." : "\".");
   }
   throw ReadError(record_, message);
 }
@@ -26,16 +58,17 @@ std::string RecordReader::nextField(std::string_view what, bool& quoted) {
   }
   record_ = line_;
   if (pos_ >= text_.size()) {
-    fail(what, "");
+    fail(what, std::nullopt);
   }
   std::string field;
   quoted = text_[pos_] == '"';
   if (quoted) {
     const std::size_t close = text_.find('"', pos_ + 1);
     if (close == std::string::npos) {
-      fail(what, "");
+      fail(what, std::nullopt);
     }
     field = text_.substr(pos_ + 1, close - pos_ - 1);
+    line_ += lineEnds(field);
     pos_ = close + 1;
     while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' &&
            text_[pos_] != '\n') {
@@ -64,9 +97,9 @@ std::string RecordReader::nextField(std::string_view what, bool& quoted) {
   return field;
 }
 
-std::string RecordReader::readText() {
+std::string RecordReader::readText(std::string_view what) {
   bool quoted = false;
-  return nextField("a text", quoted);
+  return nextField(what, quoted);
 }
 
 void RecordReader::skipField() {
@@ -75,42 +108,48 @@ void RecordReader::skipField() {
 }
 
 float RecordReader::readNumber(std::string_view what) {
+  const std::string expected = std::string(what) + " (a number)";
   bool quoted = false;
-  const std::string field = nextField(what, quoted);
+  const std::string field = nextField(expected, quoted);
   const auto value = quoted ? std::nullopt : parseNumberField(field);
   // A number beyond single precision is as wrong as a word: it cannot be held.
   if (!value || !std::isfinite(*value) ||
       std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
-    fail(what, field.empty() ? std::string_view("an empty field") : std::string_view(field));
+    fail(expected, field);
   }
   return static_cast<float>(*value);
 }
 
 long long RecordReader::readInteger(std::string_view what) {
+  return readInteger(what, std::numeric_limits<long long>::min(),
+                     std::numeric_limits<long long>::max());
+}
+
+long long RecordReader::readInteger(std::string_view what, long long min, long long max) {
+  const bool bounded =
+      min != std::numeric_limits<long long>::min() || max != std::numeric_limits<long long>::max();
+  const std::string expected =
+      std::string(what) +
+      (bounded ? " (an integer from " + std::to_string(min) + " to " + std::to_string(max) + ")"
+               : std::string(" (an integer)"));
   bool quoted = false;
-  const std::string field = nextField(what, quoted);
+  const std::string field = nextField(expected, quoted);
   const auto value = quoted ? std::nullopt : parseIntegerField(field);
-  if (!value) {
-    fail(what, field.empty() ? std::string_view("an empty field") : std::string_view(field));
+  if (!value || *value < min || *value > max) {
+    fail(expected, field);
   }
   return *value;
 }
 
 int16_t RecordReader::readCount(std::string_view what, int min, int max) {
-  bool quoted = false;
-  const std::string field = nextField(what, quoted);
-  const auto value = quoted ? std::nullopt : parseIntegerField(field);
-  if (!value || *value < min || *value > max) {
-    fail(std::string(what) + " (an integer from " + std::to_string(min) + " to " +
-             std::to_string(max) + ")",
-         field.empty() ? std::string_view("an empty field") : std::string_view(field));
-  }
-  return static_cast<int16_t>(*value);
+  return static_cast<int16_t>(
+      readInteger(what, std::max(min, int{INT16_MIN}), std::min(max, int{INT16_MAX})));
 }
 
 bool RecordReader::readFlag(std::string_view what) {
+  const std::string expected = std::string(what) + " (#TRUE# or #FALSE#)";
   bool quoted = false;
-  std::string field = nextField(what, quoted);
+  std::string field = nextField(expected, quoted);
   while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) {
     field.pop_back();
   }
@@ -120,8 +159,7 @@ bool RecordReader::readFlag(std::string_view what) {
   if (!quoted && field == "#FALSE#") {
     return false;
   }
-  fail(std::string(what) + " (#TRUE# or #FALSE#)",
-       field.empty() ? std::string_view("an empty field") : std::string_view(field));
+  fail(expected, field);
 }
 
 }  // namespace tev

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tev {
 
-// A field that is missing or of the wrong form: where it stood and what was expected.
+// A field that is missing or of the wrong form. what() is one sentence saying where it stood and
+// what was expected, e.g. Record 5 should hold the number of supports (an integer from 0 to 20),
+// but holds "abc".
 class ReadError : public std::runtime_error {
  public:
   ReadError(int record, const std::string& what) : std::runtime_error(what), record_(record) {}
@@ -20,16 +23,18 @@ class ReadError : public std::runtime_error {
 // Reads a data file field by field: blanks before a field are skipped; a quoted field ends at the
 // next quote and the rest up to the comma or line end is skipped; any other field ends at a comma
 // or line end (CR LF, or LF alone). Every read throws ReadError when the field is missing or of
-// the wrong form. Text is handed out as UTF-8.
+// the wrong form; `what` names the field in the error. Text is handed out as UTF-8.
 class RecordReader {
  public:
   // `bytes` are the file's Windows-1252 bytes.
   explicit RecordReader(std::string_view bytes);
 
-  std::string readText();
+  std::string readText(std::string_view what = "a text");
   float readNumber(std::string_view what);  // finite single-precision number
   long long readInteger(std::string_view what);
-  // An integer within [min, max]; `what` names it in the error.
+  // An integer within [min, max].
+  long long readInteger(std::string_view what, long long min, long long max);
+  // A 16-bit count within [min, max].
   int16_t readCount(std::string_view what, int min, int max);
   bool readFlag(std::string_view what);
   void skipField();
@@ -39,7 +44,8 @@ class RecordReader {
 
  private:
   std::string nextField(std::string_view what, bool& quoted);
-  [[noreturn]] void fail(std::string_view what, std::string_view found) const;
+  // `found` is empty when the file ended before the field.
+  [[noreturn]] void fail(std::string_view what, std::optional<std::string_view> found) const;
 
   std::string text_;
   std::size_t pos_ = 0;

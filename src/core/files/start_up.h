@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/beam_model.h"
+#include "model/settings.h"
+
+namespace tev {
+
+// The directories the settings file may live in; the program's own comes first.
+struct SettingsPlaces {
+  std::string programDir;
+  std::string userConfigDir;
+};
+
+// Start-up: reads the settings file (a missing or faulty one gives what could be read, else zero
+// values), takes its units into the model and starts a new project.
+void startUp(const SettingsPlaces& places, BeamModel& model, Settings& settings);
+
+// Shut-down: writes the settings file from the model's units and the settings. Returns an error
+// naming the path and the reason, or nothing on success.
+std::optional<std::string> shutDown(const SettingsPlaces& places, const BeamModel& model,
+                                    const Settings& settings);
+
+}  // namespace tev

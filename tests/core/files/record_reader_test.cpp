@@ -1,0 +1,54 @@
+#include "files/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace tev {
+namespace {
+
+std::string errorOf(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const ReadError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(RecordReader, RecordNumbersCountLineBreaksInsideQuotedTexts) {
+  RecordReader reader("\"two\r\nlines\" , 1.5\nnext\r\n");
+  EXPECT_EQ(reader.readText(), "two\r\nlines");
+  EXPECT_EQ(reader.readNumber("a number"), 1.5f);
+  EXPECT_EQ(errorOf([&] { reader.readNumber("the third field"); }),
+            "Record 3 should hold the third field (a number), but holds \"next\".");
+  EXPECT_EQ(reader.record(), 3);
+  EXPECT_EQ(errorOf([&] { reader.readText("the fourth field"); }),
+            "Record 4 should hold the fourth field, but the file ends there.");
+}
+
+TEST(RecordReader, LongFieldsAreShortenedWithoutSplittingACharacter) {
+  // 'a' and thirty ü: the excerpt stops before the 40th byte, which is inside a ü.
+  RecordReader reader("a" + std::string(30, '\xFC') + "\r\n");
+  std::string shown = "a";
+  for (int i = 0; i < 19; ++i) {
+    shown += "ü";
+  }
+  EXPECT_EQ(
+      errorOf([&] { reader.readCount("the count", 0, 5); }),
+      "Record 1 should hold the count (an integer from 0 to 5), but holds \"" + shown + "...\".");
+}
+
+TEST(RecordReader, IntegersHoldTheirRange) {
+  RecordReader reader("40000,-32768,2147483648\r\n");
+  EXPECT_EQ(errorOf([&] { reader.readCount("a count", -100000, 100000); }),
+            "Record 1 should hold a count (an integer from -32768 to 32767), but holds \"40000\".");
+  EXPECT_EQ(reader.readCount("a count", -100000, 0), -32768);
+  EXPECT_EQ(errorOf([&] { reader.readInteger("a position", -2147483648LL, 2147483647LL); }),
+            "Record 1 should hold a position (an integer from -2147483648 to 2147483647), but "
+            "holds \"2147483648\".");
+}
+
+}  // namespace
+}  // namespace tev

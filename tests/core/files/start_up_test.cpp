@@ -1,0 +1,59 @@
+#include "files/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include "files/settings_file.h"
+#include "temp_dir.h"
+
+namespace tev {
+namespace {
+
+TEST(StartUp, FirstStartThenShutDownThenStartAgain) {
+  test::TempDir dir;
+  const SettingsPlaces places{dir.path().string(), dir.file("config")};
+
+  BeamModel model;
+  Settings settings;
+  settings.tolvaExePath = "before";
+  startUp(places, model, settings);
+  EXPECT_FALSE(model.unitSystem);
+  EXPECT_FALSE(model.forceUnit);
+  EXPECT_EQ(model.numSupports, 2);
+  EXPECT_EQ(model.numSections, 1);
+  EXPECT_EQ(settings, Settings{});
+
+  model.unitSystem = true;
+  model.forceUnit = true;
+  settings.recentFiles[0] = "/data/bridge.dat";
+  settings.currentFilePath = "/data/bridge.dat";
+  settings.windowPlacement.inputLeft = 1440;
+  ASSERT_EQ(shutDown(places, model, settings), std::nullopt);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / kSettingsFileName));
+
+  BeamModel nextModel;
+  Settings nextSettings;
+  startUp(places, nextModel, nextSettings);
+  EXPECT_TRUE(nextModel.unitSystem);
+  EXPECT_TRUE(nextModel.forceUnit);
+  EXPECT_EQ(nextModel.numSupports, 2);
+  EXPECT_EQ(nextSettings.recentFiles[0], "/data/bridge.dat");
+  EXPECT_EQ(nextSettings.windowPlacement.inputLeft, 1440);
+  EXPECT_EQ(nextSettings.currentFilePath, "");  // a run starts with no current file
+}
+
+TEST(StartUp, SettingsGoToTheUserDirectoryWhenTheProgramsCannotBeWritten) {
+  test::TempDir dir;
+  const SettingsPlaces places{dir.file("no-such-program-dir"), dir.file("config/tev")};
+  BeamModel model;
+  model.unitSystem = true;
+  ASSERT_EQ(shutDown(places, model, Settings{}), std::nullopt);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/tev" / kSettingsFileName));
+
+  BeamModel next;
+  Settings settings;
+  startUp(places, next, settings);
+  EXPECT_TRUE(next.unitSystem);
+}
+
+}  // namespace
+}  // namespace tev
