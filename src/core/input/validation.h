@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/beam_model.h"
+
+namespace tev {
+
+// Tests the model before a run, rule by rule in a fixed order, and returns the message of the
+// first rule that fails, or nothing when the model may be run. Reads the model only; the counts
+// must lie within the capacities of the model's lists.
+std::optional<std::string> validateInput(const BeamModel& model);
+
+}  // namespace tev
