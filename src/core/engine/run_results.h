@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ struct Envelope {
     truck.assign(n, 0);
   }
   bool operator==(const Envelope&) const = default;
+};
+
+// The axles of the current truck that stand on the beam, in axle order (from 1): position and the
+// load this beam carries.
+struct AxlesOnBeam {
+  int count = 0;
+  std::array<float, kMaxAxles + 1> pos{};
+  std::array<float, kMaxAxles + 1> load{};
+
+  bool operator==(const AxlesOnBeam&) const = default;
 };
 
 // Name of the case without a truck in the bound tables.
@@ -69,6 +80,15 @@ struct RunResults {
   float diagramMaxMoment = 0.0f;
   float diagramMaxDeflection = 0.0f;
   float diagramMaxShear = 0.0f;
+
+  // The truck position last solved (the animated beam drawing shows it); after a truck run
+  // currentTruck is 1 and no axle stands on the beam.
+  int currentTruck = 0;  // 0 = none
+  Direction truckDirection = Direction::None;
+  float frontAxlePos = 0.0f;
+  AxlesOnBeam axles;
+
+  bool operator==(const RunResults&) const = default;
 };
 
 }  // namespace tev

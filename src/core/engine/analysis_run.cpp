@@ -1,0 +1,87 @@
+#include "engine/analysis_run.h"
+
+#include <stdexcept>
+
+#include "engine/internal_forces.h"
+#include "engine/kernels.h"
+#include "engine/solver.h"
+#include "engine/stations.h"
+
+namespace tev {
+
+namespace {
+
+bool within(int count, int least, int most) {
+  return count >= least && count <= most;
+}
+
+// Every count must lie within its list, so that no list is read past its end.
+void requireCountsInLists(const BeamModel& model) {
+  bool ok = within(model.numSupports, 2, kMaxSupports) &&
+            within(model.numSections, 1, kMaxSections) && within(model.numHinges, 0, kMaxHinges) &&
+            within(model.numPointLoads, 0, kMaxPointLoads) &&
+            within(model.numDistLoads, 0, kMaxDistLoads) && within(model.numTrucks, 0, kMaxTrucks);
+  for (int t = 1; ok && t <= model.numTrucks; ++t) {
+    ok = within(model.truckNumAxles[t], 0, kMaxAxles);
+  }
+  if (!ok) {
+    throw std::invalid_argument("a count of the beam model lies outside its list");
+  }
+}
+
+// Evaluates one of the four quantities at every station.
+template <typename At>
+void evaluateAll(std::vector<float>& values, const RunResults& results, At at) {
+  values.assign(static_cast<std::size_t>(results.numStations) + 1, 0.0f);
+  for (int i = 1; i <= results.numStations; ++i) {
+    values[i] = at(results.stationDist[i]);
+  }
+}
+
+}  // namespace
+
+void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunResults& results) {
+  buildStations(model, graphIncrement, results);
+  const std::vector<double> flexStep = flexSteps(model);
+  const std::vector<double>& solution = results.solution;
+  const AxlesOnBeam& axles = results.axles;
+  evaluateAll(results.shear, results, [&](float x) { return shearAt(model, solution, axles, x); });
+  evaluateAll(results.moment, results,
+              [&](float x) { return momentAt(model, solution, axles, x); });
+  evaluateAll(results.deflection, results,
+              [&](float x) { return deflectionAt(model, flexStep, solution, axles, x); });
+  evaluateAll(results.rotation, results,
+              [&](float x) { return rotationAt(model, flexStep, solution, axles, x); });
+}
+
+RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
+                      const RunProgress& progress, RunEngine engine) {
+  requireCountsInLists(model);
+  requireLegalIncrement(model, settings.graphIncrement);
+  if (model.numTrucks > 0) {
+    requireLegalIncrement(model, settings.truckIncrement);
+  }
+  results = RunResults{};
+  results.beamLength = model.beamLength();
+  results.matrixSize = model.numSupports + 2 + model.numHinges;
+
+  FactoredSystem system;
+  if (!factorSystem(model, system)) {
+    results = RunResults{};
+    return RunStatus::Singular;
+  }
+  results.initialMatrix = system.initialMatrix;
+
+  if (model.numTrucks > 0) {
+    if (!truckRun(model, system, settings, results, progress, engine)) {
+      results = RunResults{};
+      return RunStatus::Aborted;
+    }
+    return RunStatus::Completed;
+  }
+  solveLoadCase(model, system, results.axles, results);
+  evaluateStaticStations(model, settings.graphIncrement, results);
+  return RunStatus::Completed;
+}
+
+}  // namespace tev

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/run_results.h"
+#include "engine/truck_run.h"
+#include "model/beam_model.h"
+#include "model/settings.h"
+
+namespace tev {
+
+enum class RunStatus { Completed, Singular, Aborted };
+
+// Shown when the equations of the beam cannot be solved.
+inline constexpr const char* kSingularSystemMessage =
+    "An error occurred while trying to solve for the beam's reactions. Please check the input "
+    "data. If no error can be found, contact the program author.";
+
+// Analyses a validated model into `results` (replaced whole; the model is only read). Without
+// trucks: the fixed loads at every station of graphIncrement. With trucks: the envelopes of
+// truckRun, moving the trucks by truckIncrement. `progress` may stop a truck run. A singular
+// system or a stopped run leaves `results` empty. Throws std::invalid_argument for counts outside
+// the model's lists or an increment below minimumIncrement.
+RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
+                      const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast);
+
+// Rebuilds the stations for graphIncrement and evaluates shear, moment, deflection and rotation
+// at each of them for the solution in `results` (a run without trucks; nothing is solved again).
+void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunResults& results);
+
+}  // namespace tev

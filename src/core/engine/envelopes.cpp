@@ -1,0 +1,114 @@
+#include "engine/envelopes.h"
+
+#include <cmath>
+
+#include "engine/internal_forces.h"
+
+namespace tev {
+
+namespace {
+
+void setBound(Envelope& bound, int i, float value, const RunResults& results) {
+  bound.value[i] = value;
+  bound.pos[i] = results.frontAxlePos;
+  bound.dir[i] = results.truckDirection;
+  bound.truck[i] = static_cast<int16_t>(results.currentTruck);
+}
+
+void startBounds(Envelope& upper, Envelope& lower, int count) {
+  upper.resize(static_cast<std::size_t>(count) + 1);
+  lower.resize(static_cast<std::size_t>(count) + 1);
+}
+
+}  // namespace
+
+void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunResults& results) {
+  if (value > upper.value[i]) {
+    setBound(upper, i, value, results);
+  }
+  if (value < lower.value[i]) {
+    setBound(lower, i, value, results);
+  }
+}
+
+void mergeReactionErrors(RunResults& results) {
+  for (std::size_t m = 1; m < results.reactionError.size(); ++m) {
+    const double error = std::fabs(results.reactionError[m]);
+    if (error > results.maxReactionError[m]) {
+      results.maxReactionError[m] = error;
+    }
+  }
+}
+
+void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
+                   RunResults& results) {
+  const int ns = model.numSupports;
+  const int stations = results.numStations;
+  startBounds(results.reactionUpper, results.reactionLower, ns);
+  startBounds(results.shearUpper, results.shearLower, stations);
+  startBounds(results.momentUpper, results.momentLower, stations);
+  startBounds(results.deflectionUpper, results.deflectionLower, stations);
+  startBounds(results.rotationUpper, results.rotationLower, stations);
+  for (std::vector<float>* values :
+       {&results.shear, &results.moment, &results.deflection, &results.rotation}) {
+    values->assign(static_cast<std::size_t>(stations) + 1, 0.0f);
+  }
+  // The fixed-load bounds carry no direction and no truck; all but rotation take the position.
+  const auto start = [&](Envelope& upper, Envelope& lower, int i, float value, bool withPos) {
+    for (Envelope* bound : {&upper, &lower}) {
+      bound->value[i] = value;
+      bound->pos[i] = withPos ? results.frontAxlePos : 0.0f;
+    }
+  };
+  for (int j = 1; j <= ns; ++j) {
+    start(results.reactionUpper, results.reactionLower, j, static_cast<float>(results.solution[j]),
+          true);
+  }
+  results.maxReactionError.assign(results.reactionError.size(), 0.0);
+  for (std::size_t m = 1; m < results.reactionError.size(); ++m) {
+    results.maxReactionError[m] = std::fabs(results.reactionError[m]);
+  }
+  const AxlesOnBeam& axles = results.axles;
+  for (int i = 1; i <= stations; ++i) {
+    const float x = results.stationDist[i];
+    results.shear[i] = shearAt(model, results.solution, axles, x);
+    results.moment[i] = momentAt(model, results.solution, axles, x);
+    results.deflection[i] = deflectionAt(model, flexStep, results.solution, axles, x);
+    results.rotation[i] = rotationAt(model, flexStep, results.solution, axles, x);
+    start(results.shearUpper, results.shearLower, i, results.shear[i], true);
+    start(results.momentUpper, results.momentLower, i, results.moment[i], true);
+    start(results.deflectionUpper, results.deflectionLower, i, results.deflection[i], true);
+    start(results.rotationUpper, results.rotationLower, i, results.rotation[i], false);
+  }
+}
+
+void updateEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
+                     RunResults& results) {
+  for (int j = 1; j <= model.numSupports; ++j) {
+    mergeBound(results.reactionUpper, results.reactionLower, j,
+               static_cast<float>(results.solution[j]), results);
+  }
+  mergeReactionErrors(results);
+  const AxlesOnBeam& axles = results.axles;
+  for (int i = 1; i <= results.numStations; ++i) {
+    const float x = results.stationDist[i];
+    results.shear[i] = shearAt(model, results.solution, axles, x);
+    mergeBound(results.shearUpper, results.shearLower, i, results.shear[i], results);
+    results.moment[i] = momentAt(model, results.solution, axles, x);
+    mergeBound(results.momentUpper, results.momentLower, i, results.moment[i], results);
+    results.deflection[i] = deflectionAt(model, flexStep, results.solution, axles, x);
+    mergeBound(results.deflectionUpper, results.deflectionLower, i, results.deflection[i], results);
+    results.rotation[i] = rotationAt(model, flexStep, results.solution, axles, x);
+    mergeBound(results.rotationUpper, results.rotationLower, i, results.rotation[i], results);
+  }
+}
+
+void updateShearEnvelope(const BeamModel& model, RunResults& results) {
+  mergeReactionErrors(results);
+  for (int i = 1; i <= results.numStations; ++i) {
+    results.shear[i] = shearAt(model, results.solution, results.axles, results.stationDist[i]);
+    mergeBound(results.shearUpper, results.shearLower, i, results.shear[i], results);
+  }
+}
+
+}  // namespace tev

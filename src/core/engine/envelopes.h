@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/run_results.h"
+#include "model/beam_model.h"
+
+namespace tev {
+
+// The upper and lower envelopes of a truck run. Each bound keeps the front-axle position,
+// direction and truck (results.frontAxlePos, truckDirection, currentTruck) of the load case that
+// set it; a later case that only equals a bound leaves it, so ties keep the earlier position.
+
+// Starts every bound from the load case just solved (the fixed loads alone), truck 0, and sizes
+// the station arrays and maxReactionError. The stations must be built.
+void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
+                   RunResults& results);
+
+// Merges the load case just solved: reactions, error estimates, and at every station shear,
+// moment, deflection and rotation (also stored in the station arrays).
+void updateEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
+                     RunResults& results);
+
+// Merges only the error estimates and the shear, for the nudged position just past a sweep
+// position (the shear just beyond an axle standing on a station).
+void updateShearEnvelope(const BeamModel& model, RunResults& results);
+
+// Merges one value into bound i: into the upper bound when strictly greater, the lower when
+// strictly smaller, with the position, direction and truck of `results`.
+void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunResults& results);
+
+// Keeps the largest error estimate of each unknown.
+void mergeReactionErrors(RunResults& results);
+
+}  // namespace tev

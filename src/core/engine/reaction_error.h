@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/run_results.h"
+#include "model/settings.h"
+
+namespace tev {
+
+// The largest error estimate of a run: over reactionError after a run without trucks, over
+// maxReactionError (every position) after a truck run.
+double largestReactionError(const RunResults& results);
+
+// The warning shown after a run when the warning is on and the largest error estimate is
+// strictly greater than the watch value; nothing otherwise.
+std::optional<std::string> reactionErrorWarning(const RunResults& results,
+                                                const Settings& settings);
+
+}  // namespace tev

@@ -1,0 +1,236 @@
+#include "engine/solver.h"
+
+#include <cmath>
+
+#include "engine/kernels.h"
+#include "engine/load_items.h"
+#include "engine/powers.h"
+
+namespace tev {
+
+namespace {
+
+using detail::square;
+
+void buildEquations(const BeamModel& model, FactoredSystem& system) {
+  const int ns = model.numSupports;
+  const double length = model.beamLength();
+  Matrix& m = system.coefMatrix;
+  for (int i = 1; i <= ns; ++i) {
+    const double xi = model.supportDist[i];
+    for (int j = 1; j <= ns; ++j) {
+      m[i][j] = kernelG(model, system.flexStep, xi, model.supportDist[j]);
+    }
+    m[i][ns + 1] = xi;
+    m[i][ns + 2] = 1;
+    for (int h = 1; h <= model.numHinges; ++h) {
+      const double y = model.hingeDist[h];
+      m[i][ns + 2 + h] = xi > y ? xi - y : 0.0;
+    }
+  }
+  for (int j = 1; j <= ns; ++j) {
+    const double xj = model.supportDist[j];
+    m[ns + 1][j] = 1;
+    m[ns + 2][j] = length - xj;
+    for (int h = 1; h <= model.numHinges; ++h) {
+      const double y = model.hingeDist[h];
+      m[ns + 2 + h][j] = y > xj ? y - xj : 0.0;
+    }
+  }
+}
+
+// Gaussian elimination through pivotOrder. Of equal candidates the earliest position pivots.
+bool eliminate(FactoredSystem& system) {
+  const int n = system.size;
+  Matrix& m = system.coefMatrix;
+  std::vector<int>& order = system.pivotOrder;
+  for (int k = 1; k < n; ++k) {
+    double best = 0.0;
+    int winner = k;
+    for (int i = k; i <= n; ++i) {
+      const double candidate = std::fabs(m[order[i]][k]);
+      if (candidate > best) {
+        best = candidate;
+        winner = i;
+      }
+    }
+    if (best == 0.0) {
+      return false;
+    }
+    std::swap(order[k], order[winner]);
+    const int p = order[k];
+    for (int i = k + 1; i <= n; ++i) {
+      const int r = order[i];
+      const double factor = -m[r][k] / m[p][k];
+      system.multipliers[r][k] = factor;
+      for (int c = k + 1; c <= n; ++c) {
+        m[r][c] = m[r][c] + factor * m[p][c];
+      }
+    }
+  }
+  return m[order[n]][n] != 0.0;
+}
+
+void forwardSubstitute(const FactoredSystem& system, std::vector<double>& rhs) {
+  const std::vector<int>& order = system.pivotOrder;
+  for (int k = 1; k < system.size; ++k) {
+    for (int i = k + 1; i <= system.size; ++i) {
+      rhs[order[i]] = rhs[order[i]] + system.multipliers[order[i]][k] * rhs[order[k]];
+    }
+  }
+}
+
+void backSubstitute(const FactoredSystem& system, const std::vector<double>& rhs,
+                    std::vector<double>& x) {
+  const int n = system.size;
+  const std::vector<int>& order = system.pivotOrder;
+  const Matrix& m = system.coefMatrix;
+  x[n] = rhs[order[n]] / m[order[n]][n];
+  for (int k = n - 1; k >= 1; --k) {
+    double sum = rhs[order[k]];
+    for (int c = k + 1; c <= n; ++c) {
+      sum -= m[order[k]][c] * x[c];
+    }
+    x[k] = sum / m[order[k]][k];
+  }
+}
+
+// Zero deflection at each support: the six sums are formed apart and then combined.
+double supportRow(const BeamModel& model, const FactoredSystem& system, const AxlesOnBeam& axles,
+                  double x) {
+  const std::vector<double>& flex = system.flexStep;
+  double points = 0.0, onAxles = 0.0, loadStarts = 0.0, loadEnds = 0.0;
+  double weightStarts = 0.0, weightEnds = 0.0;
+  forEachPointLoad(model, [&](double p, double a) { points += p * kernelG(model, flex, x, a); });
+  forEachAxle(axles, [&](double w, double p) { onAxles += w * kernelG(model, flex, x, p); });
+  forEachDistLoad(
+      model, [&](double w, double a, double) { loadStarts += w * kernelQ(model, flex, x, a); });
+  forEachDistLoad(model,
+                  [&](double w, double, double b) { loadEnds += w * kernelQ(model, flex, x, b); });
+  forEachSectionWeight(
+      model, [&](double w, double a, double) { weightStarts += w * kernelQ(model, flex, x, a); });
+  forEachSectionWeight(
+      model, [&](double w, double, double b) { weightEnds += w * kernelQ(model, flex, x, b); });
+  return points + onAxles + loadStarts - loadEnds + weightStarts - weightEnds;
+}
+
+double totalLoad(const BeamModel& model, const AxlesOnBeam& axles) {
+  double sum = 0.0;
+  forEachPointLoad(model, [&](double p, double) { sum += p; });
+  forEachAxle(axles, [&](double w, double) { sum += w; });
+  const auto uniform = [&](double w, double a, double b) { sum += w * (b - a); };
+  forEachDistLoad(model, uniform);
+  forEachSectionWeight(model, uniform);
+  return sum;
+}
+
+// Moment of the loads about the right end of the beam.
+double loadMoment(const BeamModel& model, const AxlesOnBeam& axles) {
+  const double length = model.beamLength();
+  double sum = 0.0;
+  const auto point = [&](double p, double a) { sum += p * (length - a); };
+  forEachPointLoad(model, point);
+  forEachAxle(axles, point);
+  const auto uniform = [&](double w, double a, double b) {
+    sum += w * (square(length - a) / 2 - square(length - b) / 2);
+  };
+  forEachDistLoad(model, uniform);
+  forEachSectionWeight(model, uniform);
+  return sum;
+}
+
+// Moment at the hinge y of the loads to its left.
+double hingeRow(const BeamModel& model, const AxlesOnBeam& axles, double y) {
+  double sum = 0.0;
+  const auto point = [&](double p, double a) {
+    if (a < y) {
+      sum += p * (y - a);
+    }
+  };
+  forEachPointLoad(model, point);
+  forEachAxle(axles, point);
+  const auto uniform = [&](double w, double a, double b) {
+    if (a < y) {
+      sum += w * square(y - a) / 2;
+    }
+    if (b < y) {
+      sum -= w * square(y - b) / 2;
+    }
+  };
+  forEachDistLoad(model, uniform);
+  forEachSectionWeight(model, uniform);
+  return sum;
+}
+
+// How far each unknown may be off: the residual of each equation times the row sum of the
+// inverse, taken through the stored elimination.
+void estimateError(const FactoredSystem& system, RunResults& results) {
+  const int n = system.size;
+  for (int m = 1; m <= n; ++m) {
+    double sum = 0.0;
+    for (int c = 1; c <= n; ++c) {
+      sum += system.initialMatrix[m][c] * results.solution[c];
+    }
+    results.reactionError[m] = results.initialRhs[m] - sum;
+  }
+  const std::vector<double> z = inverseRowSums(system);
+  for (int m = 1; m <= n; ++m) {
+    results.reactionError[m] = std::fabs(z[m] * results.reactionError[m]);
+  }
+}
+
+}  // namespace
+
+void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs,
+                          std::vector<double>& solution) {
+  forwardSubstitute(system, rhs);
+  backSubstitute(system, rhs, solution);
+}
+
+std::vector<double> inverseRowSums(const FactoredSystem& system) {
+  const int n = system.size;
+  std::vector<double> ones(n + 1, 1.0);
+  std::vector<double> z(n + 1, 0.0);
+  substituteLoadVector(system, ones, z);
+  return z;
+}
+
+bool factorSystem(const BeamModel& model, FactoredSystem& system) {
+  const int n = model.numSupports + 2 + model.numHinges;
+  system.numSupports = model.numSupports;
+  system.size = n;
+  system.flexStep = flexSteps(model);
+  system.coefMatrix.assign(n + 1, std::vector<double>(n + 1, 0.0));
+  system.multipliers.assign(n + 1, std::vector<double>(n + 1, 0.0));
+  buildEquations(model, system);
+  system.initialMatrix = system.coefMatrix;
+  system.pivotOrder.assign(n + 1, 0);
+  for (int k = 1; k <= n; ++k) {
+    system.pivotOrder[k] = k;
+  }
+  return eliminate(system);
+}
+
+void solveLoadCase(const BeamModel& model, const FactoredSystem& system, const AxlesOnBeam& axles,
+                   RunResults& results) {
+  const int n = system.size;
+  const int ns = system.numSupports;
+  std::vector<double> rhs(n + 1, 0.0);
+  for (int i = 1; i <= ns; ++i) {
+    rhs[i] = supportRow(model, system, axles, model.supportDist[i]);
+  }
+  rhs[ns + 1] = totalLoad(model, axles);
+  rhs[ns + 2] = loadMoment(model, axles);
+  for (int h = 1; h <= model.numHinges; ++h) {
+    rhs[ns + 2 + h] = hingeRow(model, axles, model.hingeDist[h]);
+  }
+  results.initialRhs = rhs;
+  results.solution.assign(n + 1, 0.0);
+  substituteLoadVector(system, rhs, results.solution);
+  results.constA = results.solution[ns + 1];
+  results.constB = results.solution[ns + 2];
+  results.reactionError.assign(n + 1, 0.0);
+  estimateError(system, results);
+}
+
+}  // namespace tev

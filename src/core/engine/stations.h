@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/run_results.h"
+#include "model/beam_model.h"
+
+namespace tev {
+
+// Smallest increment between result stations: it leaves room in the station list for the two
+// stations that each support, point load and distributed load adds.
+float minimumIncrement(const BeamModel& model);
+
+// Average distance between neighbouring supports.
+float averageSpanLength(const BeamModel& model);
+
+// Increment offered for a new run: a twentieth of the average span, but at least the minimum.
+float defaultIncrement(const BeamModel& model);
+
+// Throws std::invalid_argument unless increment >= minimumIncrement (and that is positive): a
+// smaller one would overfill the station list or never reach the end of the beam.
+void requireLegalIncrement(const BeamModel& model, float increment);
+
+// Fills stationDist and numStations: 0, then every increment (summed in single precision) up to
+// the beam length, the beam length itself, and a pair of stations at every support, hinge and
+// point load (just short of it and at it) and at both ends of every distributed load. The
+// increment must be legal (requireLegalIncrement).
+void buildStations(const BeamModel& model, float increment, RunResults& results);
+
+// Inserts x into the ascending station list unless it is already there.
+void insertStation(RunResults& results, float x);
+
+}  // namespace tev

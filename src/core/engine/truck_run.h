@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/run_results.h"
+#include "engine/solver.h"
+#include "model/beam_model.h"
+#include "model/settings.h"
+
+namespace tev {
+
+// Called wherever a truck run may be stopped (between positions): the truck positions solved so
+// far and the number the run will solve in all. Returning false stops the run. May be empty.
+using RunProgress = std::function<bool(long done, long planned)>;
+
+// How truck positions are solved: the fast path (the default) or the literal reference engine,
+// which any result can be checked against. Both give the same envelopes.
+enum class RunEngine { Fast, Reference };
+
+// Drives every truck of the series across the beam facing Left and then, unless it is its own
+// mirror image, facing Right: a sweep at truckIncrement, each axle on and just beside every
+// support and hinge, and each axle at the free beam ends. Builds the stations for graphIncrement,
+// starts the envelopes from the fixed loads alone and merges every position into them. Returns
+// false when stopped through `progress`; results are then incomplete.
+bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
+              RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast);
+
+// The number of truck positions truckRun solves (nudged sweep positions included).
+long plannedTruckPositions(const BeamModel& model, float truckIncrement);
+
+}  // namespace tev

@@ -1,0 +1,122 @@
+#include "engine/envelopes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "beam_fixtures.h"
+#include "engine/internal_forces.h"
+#include "engine/stations.h"
+#include "engine/truck_position.h"
+
+namespace tev {
+namespace {
+
+using testing::addDistLoad;
+using testing::addTruck;
+using testing::beamOn;
+
+// A two-span beam under a uniform load with three trucks: 1 and 2 alike, 3 heavier.
+class EnvelopesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = beamOn({0.0f, 10.0f, 20.0f}, 22.0f);
+    addDistLoad(model, 0.0f, 22.0f, 500.0f);
+    addTruck(model, {0.0f, 4.0f}, {2000.0f, 6000.0f});
+    addTruck(model, {0.0f, 4.0f}, {2000.0f, 6000.0f});
+    addTruck(model, {0.0f, 4.0f}, {2000.0f, 9000.0f});
+    ASSERT_TRUE(factorSystem(model, system));
+    buildStations(model, 1.0f, results);
+    results.frontAxlePos = 7.5f;
+    solveLoadCase(model, system, AxlesOnBeam{}, results);
+    initEnvelopes(model, system.flexStep, results);
+  }
+
+  void solveAt(int truck, Direction dir, float f) {
+    results.currentTruck = truck;
+    solveTruckAt(model, system, dir, f, results);
+  }
+
+  std::vector<Envelope> envelopes() const {
+    const RunResults& r = results;
+    return {r.reactionUpper, r.reactionLower, r.shearUpper,      r.shearLower,
+            r.momentUpper,   r.momentLower,   r.deflectionUpper, r.deflectionLower,
+            r.rotationUpper, r.rotationLower};
+  }
+
+  BeamModel model;
+  FactoredSystem system;
+  RunResults results;
+};
+
+TEST_F(EnvelopesTest, StartFromTheFixedLoads) {
+  const RunResults& r = results;
+  const std::size_t stations = static_cast<std::size_t>(r.numStations) + 1;
+  ASSERT_EQ(r.momentUpper.value.size(), stations);
+  ASSERT_EQ(r.reactionLower.value.size(), 4u);
+  EXPECT_EQ(r.shearUpper.value, r.shear);
+  EXPECT_EQ(r.momentLower.value, r.moment);
+  EXPECT_EQ(r.deflectionUpper.value, r.deflection);
+  EXPECT_EQ(r.rotationLower.value, r.rotation);
+  EXPECT_EQ(r.reactionUpper.value[2], static_cast<float>(r.solution[2]));
+  for (const Envelope& e : envelopes()) {
+    for (std::size_t i = 1; i < e.value.size(); ++i) {
+      EXPECT_EQ(e.truck[i], 0);
+      EXPECT_EQ(e.dir[i], Direction::None);
+    }
+  }
+  EXPECT_EQ(r.momentUpper.pos[3], 7.5f);
+  EXPECT_EQ(r.rotationUpper.pos[3], 0.0f);
+  EXPECT_EQ(r.maxReactionError.size(), r.reactionError.size());
+}
+
+TEST_F(EnvelopesTest, TruckOffTheBeamChangesNoBound) {
+  const std::vector<Envelope> before = envelopes();
+  solveAt(1, Direction::Left, 22.0f);
+  ASSERT_EQ(results.axles.count, 0);
+  updateEnvelopes(model, system.flexStep, results);
+  EXPECT_EQ(envelopes(), before);
+}
+
+TEST_F(EnvelopesTest, EqualValuesKeepTheEarlierPositionAndLargerOnesReplaceIt) {
+  solveAt(1, Direction::Left, 3.0f);
+  updateEnvelopes(model, system.flexStep, results);
+  const std::vector<Envelope> first = envelopes();
+  const int mid = 6;  // station at 5 m, in the first span
+  ASSERT_EQ(results.stationDist[mid], 5.0f);
+  EXPECT_EQ(results.momentUpper.truck[mid], 1);
+  EXPECT_EQ(results.momentUpper.pos[mid], 3.0f);
+  EXPECT_EQ(results.momentUpper.dir[mid], Direction::Left);
+
+  solveAt(2, Direction::Left, 3.0f);  // the same loads again, from another truck
+  updateEnvelopes(model, system.flexStep, results);
+  EXPECT_EQ(envelopes(), first);
+
+  solveAt(3, Direction::Left, 3.0f);  // heavier
+  updateEnvelopes(model, system.flexStep, results);
+  EXPECT_EQ(results.momentUpper.truck[mid], 3);
+  EXPECT_GT(results.momentUpper.value[mid], first[4].value[mid]);
+  EXPECT_EQ(results.reactionUpper.truck[1], 3);
+}
+
+TEST_F(EnvelopesTest, NudgedPositionMergesOnlyTheShear) {
+  const std::vector<float> moments = results.moment;
+  const std::vector<Envelope> before = envelopes();
+  std::fill(results.maxReactionError.begin(), results.maxReactionError.end(), 0.0);
+  solveAt(1, Direction::Left, 5.0f);
+  updateShearEnvelope(model, results);
+  const std::vector<Envelope> after = envelopes();
+  EXPECT_NE(after[2], before[2]);  // shear upper
+  EXPECT_NE(after[3], before[3]);  // shear lower
+  for (std::size_t e = 0; e < after.size(); ++e) {
+    if (e != 2 && e != 3) {
+      EXPECT_EQ(after[e], before[e]) << e;
+    }
+  }
+  EXPECT_EQ(results.moment, moments);
+  EXPECT_EQ(results.shear[6], shearAt(model, results.solution, results.axles, 5.0f));
+  EXPECT_EQ(results.maxReactionError, results.reactionError);  // estimates are never negative
+}
+
+}  // namespace
+}  // namespace tev
