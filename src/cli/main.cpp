@@ -1,0 +1,28 @@
+#include <unistd.h>
+
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "run_command.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const tev::cli::ParsedCommand command = tev::cli::parseCommandLine(args);
+  switch (command.kind) {
+    case tev::cli::ParsedCommand::Kind::Help:
+      std::cout << tev::cli::helpText();
+      return tev::cli::kSuccess;
+    case tev::cli::ParsedCommand::Kind::Error:
+      std::cerr << "tev-cli: " << command.error << "\nTry 'tev-cli --help'.\n";
+      return tev::cli::kUsageError;
+    case tev::cli::ParsedCommand::Kind::Run:
+      break;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return tev::cli::runProject(command.run, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, local);
+}

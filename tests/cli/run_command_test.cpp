@@ -1,0 +1,194 @@
+#include "run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/analysis_run.h"
+
+namespace tev::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = TEV_SOURCE_DIR;
+
+std::tm fixedTime() {
+  std::tm t{};
+  t.tm_year = 127;  // 2027
+  t.tm_mon = 0;
+  t.tm_mday = 2;
+  t.tm_hour = 3;
+  t.tm_min = 4;
+  t.tm_sec = 5;
+  return t;
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+  const ParsedCommand parsed = parseCommandLine(args);
+  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
+  std::ostringstream out, err;
+  const int status = runProject(parsed.run, out, err, false, fixedTime());
+  return {status, out.str(), err.str()};
+}
+
+// A scratch folder holding project files written by the test, removed afterwards.
+class RunCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const auto& r : records) {
+      bytes += r + "\r\n";
+    }
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  // A simple 10 m span written to `name`; `header` is record 5 and `section` record 7.
+  std::string span(const std::string& name, const std::string& header,
+                   const std::string& section = "\"\",10,4E+08,0,0,\"\"",
+                   const std::vector<std::string>& more = {"\"\",5,50000"}) {
+    std::vector<std::string> records = {"\"TEV3.3\"", "\"\"",   "\"\"",    "\"\"",
+                                        header,       "\"\",0", "\"\",10", section};
+    records.insert(records.end(), more.begin(), more.end());
+    return write(name, records);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RunCommand, EveryExampleRuns) {
+  int projects = 0;
+  for (const auto& entry : fs::directory_iterator(kSource / "examples")) {
+    if (entry.path().extension() != ".dat") {
+      continue;
+    }
+    ++projects;
+    for (const char* weight : {"", "--include-weight"}) {
+      std::vector<std::string> args = {"run", entry.path().string(), "--csv",
+                                       (dir_ / "out.csv").string()};
+      if (*weight != '\0') {
+        args.push_back(weight);
+      }
+      const Outcome o = run(args);
+      EXPECT_EQ(o.status, kSuccess) << entry.path() << o.err;
+      EXPECT_TRUE(o.err.empty()) << o.err;
+      EXPECT_NE(readBytes(dir_ / "out.csv").find("\"RESULTS\""), std::string::npos);
+    }
+  }
+  EXPECT_GE(projects, 3);
+}
+
+TEST_F(RunCommand, ExitStatusesAndMessages) {
+  const std::string good = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string message;  // the start of what standard error says
+  } cases[] = {
+      {{"run", good}, kSuccess, ""},
+      {{"run", span("weak.dat", "2,1,0,1,0,0,#TRUE#,0,#TRUE#,0")},
+       kValidationFailed,
+       "The modulus of elasticity must be greater than zero. \n"},
+      {{"run", good, "--increment", "0.01"},
+       kUsageError,
+       "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
+      {{"run", (dir_ / "missing.dat").string()},
+       kProjectUnreadable,
+       "An error occurred while trying to load the data file."},
+      {{"run", write("lower.dat", {"\"tev3.3\""})},
+       kProjectUnreadable,
+       "The data file is not a TEV file."},
+      // Two supports at the same place: the equations cannot be solved.
+      {{"run", write("twin.dat",
+                     {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "3,1,0,1,0,200000,#TRUE#,0,#TRUE#,0",
+                      "\"\",0", "\"\",10", "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
+       kSingularSystem,
+       std::string(kSingularSystemMessage) + "\n"},
+      {{"run", good, "--csv", (dir_ / "no" / "such" / "out.csv").string()},
+       kExportUnwritable,
+       "Could not write"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(c.args);
+    EXPECT_EQ(o.status, c.status) << c.args[1] << "\n" << o.err;
+    EXPECT_EQ(o.err.substr(0, c.message.size()), c.message);
+    if (c.status != kSuccess) {
+      EXPECT_TRUE(o.out.empty());
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+TEST_F(RunCommand, WatchWarnsOnlyAboveTheValue) {
+  const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
+  const Outcome quiet = run({"run", project, "--watch", "1"});
+  EXPECT_EQ(quiet.status, kSuccess);
+  EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+  const Outcome warned = run({"run", project, "--watch", "-1"});
+  EXPECT_EQ(warned.status, kSuccess);
+  EXPECT_EQ(warned.err.rfind("WARNING! - The calculated maximum reaction error (", 0), 0u)
+      << warned.err;
+  EXPECT_NE(warned.err.find("watch value set for maximum reaction error (-1)."), std::string::npos);
+}
+
+TEST_F(RunCommand, DefaultIncrementIsATwentiethOfTheAverageSpan) {
+  const Outcome o = run({"run", span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0")});
+  ASSERT_EQ(o.status, kSuccess) << o.err;
+  // Stations every 0.5 m on the 10 m span, plus the pairs at the load and the right support.
+  EXPECT_NE(o.out.find("\r\n0.5,25,"), std::string::npos);
+  EXPECT_NE(o.out.find("\r\n9.5,-25,"), std::string::npos);
+}
+
+// Hand-checked exports: a folder per case holds the project, the arguments and the file.
+class ExportGolden : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExportGolden, MatchesTheExpectedFileByteForByte) {
+  const fs::path folder = kSource / "tests" / "cli" / "golden" / GetParam();
+  std::istringstream argsText(readBytes(folder / "args.txt"));
+  std::string increment, weight;
+  argsText >> increment >> weight;
+  // The export names the project as given: run from its folder with the bare name.
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  std::vector<std::string> args = {"run", "project.dat", "--increment", increment};
+  if (!weight.empty()) {
+    args.push_back(weight);
+  }
+  // The expected files come from the reference engine; the fast path agrees with it to the
+  // rounding of near-ties, which its own test checks.
+  args.insert(args.end(), {"--engine", "reference"});
+  const Outcome o = run(args);
+  EXPECT_EQ(o.status, kSuccess) << o.err;
+  EXPECT_EQ(o.out, readBytes("expected.csv"));
+  fs::current_path(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportGolden,
+                         ::testing::Values("static-metric-kn", "static-us-lbs", "truck-us-lbs",
+                                           "truck-metric-kn"));
+
+}  // namespace
+}  // namespace tev::cli
