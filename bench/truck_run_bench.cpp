@@ -1,0 +1,164 @@
+// Truck-run benchmarks: the reference (literal) engine against the fast path, measured in the same
+// run. Counters: ref_s and fast_s (seconds per run, or per the same first positions where the
+// reference would take too long), ratio, positions, stations, ns_per_pos_station (fast), and
+// floor_ratio: the fast time per (position x station) over the arithmetic floor of
+// (unknowns + axles) x 4 multiply-adds at the rate measured by BM_MultiplyAddRate.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/analysis_run.h"
+#include "engine/stations.h"
+#include "workloads.h"
+
+namespace tev::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timed {
+  double seconds = 0.0;  // over the positions timed
+  long positions = 0;    // positions timed
+  int stations = 0;
+};
+
+// Runs the truck run and times its positions; with `limit` > 0 it stops after that many.
+Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long limit) {
+  RunSettings settings;
+  settings.graphIncrement = increment;
+  settings.truckIncrement = increment;
+  RunResults results;
+  // Timed from the first stop test, after the tables and the no-truck solve are made, so that
+  // both engines are compared on the positions alone.
+  Clock::time_point first{};
+  Clock::time_point last{};
+  long firstDone = -1;
+  long done = 0;
+  const RunProgress progress = [&](long positions, long) {
+    last = Clock::now();
+    if (firstDone < 0) {
+      first = last;
+      firstDone = positions;
+    }
+    done = positions;
+    return limit <= 0 || positions - firstDone < limit;
+  };
+  const RunStatus status = runAnalysis(model, settings, results, progress, engine);
+  if (status == RunStatus::Completed) {
+    last = Clock::now();
+    done = plannedTruckPositions(model, increment);
+  }
+  Timed timed;
+  timed.seconds = std::chrono::duration<double>(last - first).count();
+  timed.positions = done - firstDone;
+  RunResults stations;
+  buildStations(model, increment, stations);
+  timed.stations = stations.numStations;
+  return timed;
+}
+
+// Multiply-adds per nanosecond of the loop shape the fast path runs over the stations.
+double measuredMaddPerNs() {
+  std::vector<double> x(512, 1.0001), y(512, 0.5);
+  const int reps = 200000;
+  const auto start = Clock::now();
+  for (int r = 0; r < reps; ++r) {
+    const double a = 1e-9 * r;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      y[i] += a * x[i];
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  return static_cast<double>(reps) * 512 / ns;
+}
+
+int largestAxleCount(const BeamModel& m) {
+  int most = 0;
+  for (int t = 1; t <= m.numTrucks; ++t) {
+    most = std::max<int>(most, m.truckNumAxles[t]);
+  }
+  return most;
+}
+
+void report(benchmark::State& state, const BeamModel& model, float increment, long refLimit) {
+  for (auto _ : state) {
+    const Timed fast = timeRun(model, increment, RunEngine::Fast, 0);
+    const Timed fastPrefix =
+        refLimit > 0 ? timeRun(model, increment, RunEngine::Fast, refLimit) : fast;
+    const Timed ref = timeRun(model, increment, RunEngine::Reference, refLimit);
+    state.SetIterationTime(fast.seconds);
+    const double perCell =
+        fast.seconds * 1e9 / (static_cast<double>(fast.positions) * fast.stations);
+    const int unknowns = model.numSupports + 2 + model.numHinges;
+    static const double maddPerNs = measuredMaddPerNs();
+    const double floorNs = (unknowns + largestAxleCount(model)) * 4 / maddPerNs;
+    state.counters["fast_s"] = fast.seconds;
+    state.counters["ref_s"] = ref.seconds;
+    state.counters["ratio"] = ref.seconds / fastPrefix.seconds;
+    state.counters["ref_positions"] = static_cast<double>(ref.positions);
+    state.counters["positions"] = static_cast<double>(fast.positions);
+    state.counters["stations"] = fast.stations;
+    state.counters["ns_per_pos_station"] = perCell;
+    state.counters["floor_ratio"] = perCell / floorNs;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+}
+
+void BM_MultiplyAddRate(benchmark::State& state) {
+  for (auto _ : state) {
+    state.counters["madd_per_ns"] = measuredMaddPerNs();
+  }
+}
+
+void BM_A_ThreeSpanGirder(benchmark::State& state) {
+  report(state, threeSpanGirder(), 0.25f, 0);
+}
+
+void BM_B_ElevenSpans(benchmark::State& state) {
+  report(state, elevenSpans(), 0.75f, 0);
+}
+
+// The reference takes hours on the full run: it is timed over the first positions only, and the
+// fast path over the same positions for the ratio.
+void BM_C_Heaviest(benchmark::State& state) {
+  const BeamModel model = heaviest();
+  report(state, model, minimumIncrement(model), 60);
+}
+
+// Sections and fixed loads doubled twice at the same increment: the fast time per position and
+// station should hardly move (each point load and distributed load also adds stations).
+void BM_D_SectionsAndLoads(benchmark::State& state) {
+  const BeamModel model =
+      elevenSpansWith(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const Timed fast = timeRun(model, 1.65f, RunEngine::Fast, 0);
+    state.SetIterationTime(fast.seconds);
+    state.counters["fast_us_per_position"] =
+        fast.seconds * 1e6 / static_cast<double>(fast.positions);
+    state.counters["stations"] = fast.stations;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MultiplyAddRate)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_A_ThreeSpanGirder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_B_ElevenSpans)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_C_Heaviest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_D_SectionsAndLoads)
+    ->Arg(12)
+    ->Arg(24)
+    ->Arg(48)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace tev::bench
+
+BENCHMARK_MAIN();
