@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -60,8 +61,10 @@ Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long li
   return timed;
 }
 
-// Multiply-adds per nanosecond of the loop shape the fast path runs over the stations.
-double measuredMaddPerNs() {
+// Multiply-adds per nanosecond over 512 doubles held in the first-level cache: the station loop
+// shape of the fast path (y += a x) and a dot product with four running sums (one sum alone
+// would measure the latency of an addition, not the rate). The faster of the two sets the floor.
+double axpyMaddPerNs() {
   std::vector<double> x(512, 1.0001), y(512, 0.5);
   const int reps = 200000;
   const auto start = Clock::now();
@@ -74,6 +77,30 @@ double measuredMaddPerNs() {
   }
   const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
   return static_cast<double>(reps) * 512 / ns;
+}
+
+double dotMaddPerNs() {
+  std::vector<double> x(512, 1.0001), y(512, 0.5);
+  const int reps = 200000;
+  const auto start = Clock::now();
+  for (int r = 0; r < reps; ++r) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (std::size_t i = 0; i < x.size(); i += 4) {
+      s0 += x[i] * y[i];
+      s1 += x[i + 1] * y[i + 1];
+      s2 += x[i + 2] * y[i + 2];
+      s3 += x[i + 3] * y[i + 3];
+    }
+    double sum = s0 + s1 + s2 + s3;
+    benchmark::DoNotOptimize(sum);
+    benchmark::ClobberMemory();
+  }
+  const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  return static_cast<double>(reps) * 512 / ns;
+}
+
+double measuredMaddPerNs() {
+  return std::max(axpyMaddPerNs(), dotMaddPerNs());
 }
 
 int largestAxleCount(const BeamModel& m) {
@@ -112,7 +139,8 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
 
 void BM_MultiplyAddRate(benchmark::State& state) {
   for (auto _ : state) {
-    state.counters["madd_per_ns"] = measuredMaddPerNs();
+    state.counters["axpy_madd_per_ns"] = axpyMaddPerNs();
+    state.counters["dot_madd_per_ns"] = dotMaddPerNs();
   }
 }
 
