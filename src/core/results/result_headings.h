@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace tev {
 // The quantities of the five result tabs and the two bounds of a truck run.
 enum class Quantity { Reaction, Shear, Moment, Deflection, Rotation };
 enum class Bound { Upper, Lower };
+
+// The five quantities in the order of their tabs.
+inline constexpr std::array<Quantity, 5> kQuantities = {Quantity::Reaction, Quantity::Shear,
+                                                        Quantity::Moment, Quantity::Deflection,
+                                                        Quantity::Rotation};
 
 // The unit setting that picks every label: metric or US Customary, and thousands (kN, Kips) or
 // base force units (N, lbs.).

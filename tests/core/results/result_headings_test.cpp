@@ -11,10 +11,6 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-constexpr std::array<Quantity, 5> kQuantities = {Quantity::Reaction, Quantity::Shear,
-                                                 Quantity::Moment, Quantity::Deflection,
-                                                 Quantity::Rotation};
-
 struct UnitCase {
   Units units;
   const char* name;

@@ -13,10 +13,6 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-constexpr std::array<Quantity, 5> kQuantities = {Quantity::Reaction, Quantity::Shear,
-                                                 Quantity::Moment, Quantity::Deflection,
-                                                 Quantity::Rotation};
-
 // Two supports, three stations; the reaction of support 1 is 12500 N.
 struct Fixture {
   BeamModel model;
