@@ -1,6 +1,7 @@
 #include "run_command.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
@@ -82,7 +83,16 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
   const RunEngine engine =
       options.engine == EngineChoice::Reference ? RunEngine::Reference : RunEngine::Fast;
-  if (runAnalysis(model, settings, results, progress, engine) == RunStatus::Singular) {
+  RunStatus status = RunStatus::Completed;
+  try {
+    status = runAnalysis(model, settings, results, progress, engine);
+  } catch (const std::invalid_argument& refused) {
+    // A model the checks let through but the run cannot take, such as a truck so long that the
+    // step no longer moves it.
+    err << "The analysis cannot be run: " << refused.what() << ".\n";
+    return kValidationFailed;
+  }
+  if (status == RunStatus::Singular) {
     err << kSingularSystemMessage << '\n';
     return kSingularSystem;
   }

@@ -127,6 +127,13 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
                       "\"\",0", "\"\",10", "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
        kSingularSystem,
        std::string(kSingularSystemMessage) + "\n"},
+      // An axle 30,000 km behind the front one: the step no longer moves the truck.
+      {{"run",
+        write("long.dat",
+              {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
+               "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,1000", "3E+07,1000"})},
+       kValidationFailed,
+       "The analysis cannot be run: "},
       {{"run", good, "--csv", (dir_ / "no" / "such" / "out.csv").string()},
        kExportUnwritable,
        "Could not write"},

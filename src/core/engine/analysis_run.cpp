@@ -60,6 +60,8 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
   requireLegalIncrement(model, settings.graphIncrement);
   if (model.numTrucks > 0) {
     requireLegalIncrement(model, settings.truckIncrement);
+    // Counting the positions throws, before anything is solved, when a sweep cannot move on.
+    plannedTruckPositions(model, settings.truckIncrement);
   }
   results = RunResults{};
   results.beamLength = model.beamLength();

@@ -17,8 +17,9 @@ inline constexpr const char* kSingularSystemMessage =
 // Analyses a validated model into `results` (replaced whole; the model is only read). Without
 // trucks: the fixed loads at every station of graphIncrement. With trucks: the envelopes of
 // truckRun, moving the trucks by truckIncrement. `progress` may stop a truck run. A singular
-// system or a stopped run leaves `results` empty. Throws std::invalid_argument for counts outside
-// the model's lists or an increment below minimumIncrement.
+// system or a stopped run leaves `results` empty. Throws std::invalid_argument, before `results`
+// is touched, for counts outside the model's lists, an increment below minimumIncrement, or a
+// truck so long that the truck increment cannot move it across the beam.
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast);
 

@@ -18,12 +18,13 @@ double largestReactionError(const RunResults& results) {
 
 std::optional<std::string> reactionErrorWarning(const RunResults& results,
                                                 const Settings& settings) {
-  const double largest = largestReactionError(results);
+  // Compared as the single-precision value the warning shows, so that it never calls a value
+  // greater than a watch value written the same.
+  const float largest = static_cast<float>(largestReactionError(results));
   if (!settings.showReactionWarning || !(largest > settings.reactionErrorWatch)) {
     return std::nullopt;
   }
-  return "WARNING! - The calculated maximum reaction error (" +
-         numberText(static_cast<float>(largest)) +
+  return "WARNING! - The calculated maximum reaction error (" + numberText(largest) +
          ") is greater than the watch value set for maximum reaction error (" +
          numberText(settings.reactionErrorWatch) +
          "). Results for this run may not meet your desired accuracy. The results for reactions, "

@@ -12,8 +12,8 @@ namespace tev {
 // maxReactionError (every position) after a truck run.
 double largestReactionError(const RunResults& results);
 
-// The warning shown after a run when the warning is on and the largest error estimate is
-// strictly greater than the watch value; nothing otherwise.
+// The warning shown after a run when the warning is on and the largest error estimate, rounded
+// to single precision, is strictly greater than the watch value; nothing otherwise.
 std::optional<std::string> reactionErrorWarning(const RunResults& results,
                                                 const Settings& settings);
 

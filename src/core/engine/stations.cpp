@@ -1,6 +1,7 @@
 #include "engine/stations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 
@@ -34,6 +35,10 @@ float defaultIncrement(const BeamModel& model) {
 }
 
 void requireLegalIncrement(const BeamModel& model, float increment) {
+  // An endless beam would take endless stations, whatever the increment.
+  if (!std::isfinite(model.beamLength())) {
+    throw std::invalid_argument("the beam length is not a finite number");
+  }
   const float minimum = minimumIncrement(model);
   if (!(increment >= minimum) || !(minimum > 0.0f)) {
     throw std::invalid_argument("the increment is below the minimum allowable increment");

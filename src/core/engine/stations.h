@@ -15,8 +15,9 @@ float averageSpanLength(const BeamModel& model);
 // Increment offered for a new run: a twentieth of the average span, but at least the minimum.
 float defaultIncrement(const BeamModel& model);
 
-// Throws std::invalid_argument unless increment >= minimumIncrement (and that is positive): a
-// smaller one would overfill the station list or never reach the end of the beam.
+// Throws std::invalid_argument unless increment >= minimumIncrement (and that is positive) on a
+// beam of finite length: a smaller one would overfill the station list or never reach the end of
+// the beam.
 void requireLegalIncrement(const BeamModel& model, float increment);
 
 // Fills stationDist and numStations: 0, then every increment (summed in single precision) up to

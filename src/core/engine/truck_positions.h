@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/run_results.h"
 #include "model/beam_model.h"
 
@@ -46,6 +49,9 @@ inline bool runsFacingRight(const BeamModel& model, int t) {
 
 // The positions of truck t in the order the envelopes see them. visit(direction, f, merge)
 // solves one position; proceed() is the test where the run may stop. Returns false when stopped.
+// Throws std::invalid_argument when a sweep cannot move on: far enough from the beam (a truck
+// millions of times longer than the increment) a single-precision position does not change by one
+// increment, and the sweep would never end.
 template <typename Visit, typename Proceed>
 bool truckPositions(const BeamModel& model, int t, float increment, Visit visit, Proceed proceed) {
   const int n = model.truckNumAxles[t];
@@ -64,7 +70,12 @@ bool truckPositions(const BeamModel& model, int t, float increment, Visit visit,
       visit(dir, f, Merge::All);
       const float g = detail::nudged(f);
       visit(dir, g, Merge::ShearOnly);
-      f = detail::nextSweepPosition(g, increment);
+      const float next = detail::nextSweepPosition(g, increment);
+      if (!(next > f)) {
+        throw std::invalid_argument("the truck increment cannot move truck " + std::to_string(t) +
+                                    " across the beam");
+      }
+      f = next;
     }
     return true;
   };

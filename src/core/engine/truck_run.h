@@ -25,7 +25,8 @@ enum class RunEngine { Fast, Reference };
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
               RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast);
 
-// The number of truck positions truckRun solves (nudged sweep positions included).
+// The number of truck positions truckRun solves (nudged sweep positions included). Throws
+// std::invalid_argument when the increment cannot move a truck across the beam.
 long plannedTruckPositions(const BeamModel& model, float truckIncrement);
 
 }  // namespace tev

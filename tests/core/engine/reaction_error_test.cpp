@@ -50,5 +50,18 @@ TEST(ReactionErrorTest, WarningOnlyWhenTheLargestEstimateExceedsTheWatchValue) {
   EXPECT_EQ(largestReactionError(results), 0.75);
 }
 
+TEST(ReactionErrorTest, EstimateEqualToTheWatchValueInSinglePrecisionGivesNoWarning) {
+  // A hair above the watch value in double precision, the same number once written: the warning
+  // would call " 0.1" greater than " 0.1".
+  RunResults results;
+  results.reactionError = {0.0, static_cast<double>(0.1f) + 1e-12};
+  Settings settings;
+  settings.showReactionWarning = true;
+  settings.reactionErrorWatch = 0.1f;
+  EXPECT_EQ(reactionErrorWarning(results, settings), std::nullopt);
+  settings.reactionErrorWatch = 0.099999f;
+  EXPECT_TRUE(reactionErrorWarning(results, settings).has_value());
+}
+
 }  // namespace
 }  // namespace tev

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "beam_fixtures.h"
@@ -126,6 +127,13 @@ TEST(StationsTest, IncrementBelowTheMinimumIsRefused) {
   for (float bad : {std::nextafter(minimum, 0.0f), 0.0f, -1.0f}) {
     EXPECT_THROW(buildStations(m, bad, r), std::invalid_argument) << bad;
   }
+}
+
+TEST(StationsTest, EndlessBeamIsRefused) {
+  // An endless increment would pass the endless minimum, and the stations would never end.
+  const BeamModel m = beamOn({0.0f, 10.0f}, std::numeric_limits<float>::infinity());
+  RunResults r;
+  EXPECT_THROW(buildStations(m, std::numeric_limits<float>::infinity(), r), std::invalid_argument);
 }
 
 }  // namespace
