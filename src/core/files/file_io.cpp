@@ -41,7 +41,9 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   const fs::path target(path);
-  if (fs::is_directory(target)) {
+  // A path the system refuses is reported by the write below, never thrown.
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) {
     return failure(path, EISDIR);
   }
   std::random_device rd;

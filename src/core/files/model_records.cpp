@@ -1,9 +1,9 @@
 #include "files/model_records.h"
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
+#include "text/number_parse.h"
 #include "text/number_text.h"
 
 namespace tev::detail {
@@ -23,13 +23,13 @@ std::string axleName(std::string_view field, int truck, int axle) {
 
 float readScaled(RecordReader& reader, std::string_view what, double factor) {
   const float value = reader.readNumber(what);
-  const double scaled = static_cast<double>(value) * factor;
-  if (std::fabs(scaled) > static_cast<double>(std::numeric_limits<float>::max())) {
+  const std::optional<float> scaled = toSingle(static_cast<double>(value) * factor);
+  if (!scaled) {
     throw ReadError(reader.record(), "Record " + std::to_string(reader.record()) + " holds " +
                                          std::string(what) + " as " + fileNumberText(value) +
                                          ", which is too large once converted.");
   }
-  return static_cast<float>(scaled);
+  return *scaled;
 }
 
 void readProjectTexts(RecordReader& reader, BeamModel& model) {

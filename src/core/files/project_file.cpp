@@ -6,6 +6,7 @@
 #include "files/load_failure.h"
 #include "files/model_records.h"
 #include "files/older_project_file.h"
+#include "files/record_writer.h"
 #include "model/limits.h"
 
 namespace tev {
@@ -70,9 +71,7 @@ ProjectReadResult failed(std::string_view reason) {
   return result;
 }
 
-}  // namespace
-
-std::string projectFileBytes(const BeamModel& model) {
+RecordWriter projectRecords(const BeamModel& model) {
   RecordWriter w;
   w.text(kVersionTag).endRecord();
   w.text(model.structureId).endRecord();
@@ -123,11 +122,17 @@ std::string projectFileBytes(const BeamModel& model) {
       detail::writeTruck(w, model, t);
     }
   }
-  return w.bytes();
+  return w;
+}
+
+}  // namespace
+
+std::string projectFileBytes(const BeamModel& model) {
+  return projectRecords(model).bytes();
 }
 
 std::optional<std::string> writeProjectFile(const std::string& path, const BeamModel& model) {
-  return writeFileAtomically(path, projectFileBytes(model));
+  return writeRecordsToFile(path, projectRecords(model));
 }
 
 ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model) {

@@ -1,7 +1,6 @@
 #include "files/record_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "text/codepage.h"
@@ -113,11 +112,11 @@ float RecordReader::readNumber(std::string_view what) {
   const std::string field = nextField(expected, quoted);
   const auto value = quoted ? std::nullopt : parseNumberField(field);
   // A number beyond single precision is as wrong as a word: it cannot be held.
-  if (!value || !std::isfinite(*value) ||
-      std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
+  const std::optional<float> single = value ? toSingle(*value) : std::nullopt;
+  if (!single) {
     fail(expected, field);
   }
-  return static_cast<float>(*value);
+  return *single;
 }
 
 long long RecordReader::readInteger(std::string_view what) {

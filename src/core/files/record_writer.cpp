@@ -1,5 +1,8 @@
 #include "files/record_writer.h"
 
+#include <cmath>
+
+#include "files/file_io.h"
 #include "text/codepage.h"
 #include "text/number_text.h"
 
@@ -41,7 +44,12 @@ RecordWriter& RecordWriter::integer(long long value) {
 }
 
 RecordWriter& RecordWriter::number(float value) {
-  return numeric(fileNumberText(value));
+  const std::string text = fileNumberText(value);
+  if (!std::isfinite(value) && !unreadable_) {
+    unreadable_ = "record " + std::to_string(records_ + 1) + " would hold " + text +
+                  ", which is not a finite number.";
+  }
+  return numeric(text);
 }
 
 RecordWriter& RecordWriter::numeric(std::string_view formatted) {
@@ -53,10 +61,19 @@ RecordWriter& RecordWriter::numeric(std::string_view formatted) {
 void RecordWriter::endRecord() {
   out_ += "\r\n";
   recordOpen_ = false;
+  ++records_;
 }
 
 std::string RecordWriter::bytes() const {
   return utf8ToCp1252(out_);
+}
+
+std::optional<std::string> writeRecordsToFile(const std::string& path,
+                                              const RecordWriter& records) {
+  if (const std::optional<std::string> reason = records.unreadable()) {
+    return "Could not write \"" + path + "\": " + *reason;
+  }
+  return writeFileAtomically(path, records.bytes());
 }
 
 }  // namespace tev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,22 @@ class RecordWriter {
   // The file's bytes in Windows-1252.
   std::string bytes() const;
 
+  // Why the records could not be read back: the first record holding a number that is not finite
+  // (no reader accepts one). Nothing when every number reads back.
+  std::optional<std::string> unreadable() const { return unreadable_; }
+
  private:
   void separate();
 
   std::string out_;
   bool recordOpen_ = false;
+  int records_ = 0;
+  std::optional<std::string> unreadable_;
 };
+
+// Writes the records to `path` through a temporary file renamed over it. Records that could not be
+// read back are refused before anything is written. Returns an error naming the path and the
+// reason, or nothing on success.
+std::optional<std::string> writeRecordsToFile(const std::string& path, const RecordWriter& records);
 
 }  // namespace tev

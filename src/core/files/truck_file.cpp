@@ -93,25 +93,15 @@ bool isTruckNumber(const BeamModel& model, int truck) {
   return truck >= 1 && truck <= model.numTrucks && truck <= kMaxTrucks;
 }
 
-}  // namespace
-
-std::string truckFileBytes(const BeamModel& model, int truck) {
+RecordWriter truckRecords(const BeamModel& model, int truck) {
   RecordWriter w;
   w.text(kVersionTag).endRecord();
   w.flag(model.unitSystem).endRecord();
   detail::writeTruck(w, model, truck);
-  return w.bytes();
+  return w;
 }
 
-std::optional<std::string> writeTruckFile(const std::string& path, const BeamModel& model,
-                                          int truck) {
-  if (!isTruckNumber(model, truck)) {
-    return "There is no active truck to save.";
-  }
-  return writeFileAtomically(path, truckFileBytes(model, truck));
-}
-
-std::string truckSeriesFileBytes(const BeamModel& model) {
+RecordWriter truckSeriesRecords(const BeamModel& model) {
   RecordWriter w;
   w.text(kVersionTag).endRecord();
   w.flag(model.unitSystem).endRecord();
@@ -119,11 +109,29 @@ std::string truckSeriesFileBytes(const BeamModel& model) {
   for (int t = 1; t <= model.numTrucks; ++t) {
     detail::writeTruck(w, model, t);
   }
-  return w.bytes();
+  return w;
+}
+
+}  // namespace
+
+std::string truckFileBytes(const BeamModel& model, int truck) {
+  return truckRecords(model, truck).bytes();
+}
+
+std::optional<std::string> writeTruckFile(const std::string& path, const BeamModel& model,
+                                          int truck) {
+  if (!isTruckNumber(model, truck)) {
+    return "There is no active truck to save.";
+  }
+  return writeRecordsToFile(path, truckRecords(model, truck));
+}
+
+std::string truckSeriesFileBytes(const BeamModel& model) {
+  return truckSeriesRecords(model).bytes();
 }
 
 std::optional<std::string> writeTruckSeriesFile(const std::string& path, const BeamModel& model) {
-  return writeFileAtomically(path, truckSeriesFileBytes(model));
+  return writeRecordsToFile(path, truckSeriesRecords(model));
 }
 
 TruckReadResult readTruckData(std::string_view bytes, BeamModel& model, int truck,

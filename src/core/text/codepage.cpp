@@ -14,6 +14,9 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The smallest code point that a UTF-8 sequence of each length may carry.
+constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -84,6 +87,9 @@ std::string utf8ToCp1252(std::string_view text) {
       valid = (cont & 0xC0) == 0x80;
       cp = (cp << 6) | (cont & 0x3F);
     }
+    // An over-long form is malformed too: it could carry a double quote or a line break past the
+    // record writer.
+    valid = valid && cp >= kSmallestOfLength[len];
     if (!valid) {
       out += '?';
       ++i;

@@ -27,15 +27,27 @@ std::size_t scanNumber(std::string_view s, double& value) {
   }
   std::string normal;  // digits, point and exponent in the form from_chars reads
   std::size_t mantissaDigits = 0;
-  std::size_t integerDigits = 0;
+  // Power of ten of the first significant digit: beyond a double it tells overflow from underflow.
+  long order = 0;
+  bool significant = false;
   while (i < s.size() && isDigit(s[i])) {
+    if (significant) {
+      ++order;
+    } else if (s[i] != '0') {
+      significant = true;
+    }
     normal += s[i++];
     ++mantissaDigits;
-    ++integerDigits;
   }
   if (i < s.size() && s[i] == '.') {
     normal += s[i++];
+    long place = 0;
     while (i < s.size() && isDigit(s[i])) {
+      --place;
+      if (!significant && s[i] != '0') {
+        significant = true;
+        order = place;
+      }
       normal += s[i++];
       ++mantissaDigits;
     }
@@ -53,14 +65,16 @@ std::size_t scanNumber(std::string_view s, double& value) {
       ++j;
     }
     if (j < s.size() && isDigit(s[j])) {
-      std::string expText;
+      // Leading zeros aside, six digits put any number of a sensible length beyond a double.
+      std::size_t kept = 0;
       while (j < s.size() && isDigit(s[j])) {
-        if (expText.size() < 6) {
-          expText += s[j];
+        if (kept < 6 && (kept > 0 || s[j] != '0')) {
+          exponent = exponent * 10 + (s[j] - '0');
+          ++kept;
         }
         ++j;
       }
-      exponent = std::stol(expText) * (expNegative ? -1 : 1);
+      exponent = expNegative ? -exponent : exponent;
       normal += 'e';
       normal += std::to_string(exponent);
       i = j;
@@ -70,10 +84,7 @@ std::size_t scanNumber(std::string_view s, double& value) {
   auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude,
                                    std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // Too large or too small for a double: decide by the order of magnitude of the text.
-    magnitude = static_cast<long>(integerDigits) + exponent > 0
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
+    magnitude = order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   (void)end;
   value = negative ? -magnitude : magnitude;
@@ -135,6 +146,15 @@ std::optional<long long> parseIntegerField(std::string_view field) {
     return std::nullopt;
   }
   return value;
+}
+
+std::optional<float> toSingle(double value) {
+  // Halfway between the largest float and 2^128: from here on, rounding gives infinity.
+  constexpr double kRoundsToInfinity = 0x1.ffffffp127;
+  if (!std::isfinite(value) || std::fabs(value) >= kRoundsToInfinity) {
+    return std::nullopt;
+  }
+  return static_cast<float>(value);
 }
 
 }  // namespace tev

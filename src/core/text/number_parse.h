@@ -17,4 +17,8 @@ std::optional<double> parseNumberField(std::string_view field);
 // A data-file field read as an integer: optional sign and decimal digits only.
 std::optional<long long> parseIntegerField(std::string_view field);
 
+// The float nearest to `value`; nothing when `value` is not finite or rounds beyond single
+// precision.
+std::optional<float> toSingle(double value);
+
 }  // namespace tev

@@ -19,6 +19,15 @@ TEST(FileIo, NamesNearTheSystemLimitCanBeReplaced) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(FileIo, ANameTheSystemRefusesIsReportedNotThrown) {
+  test::TempDir dir;
+  const std::string path = dir.file(std::string(300, 'n') + ".dat");
+  const std::optional<std::string> error = writeFileAtomically(path, "bytes");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, "Could not write \"" + path + "\": File name too long.");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+}
+
 TEST(FileIo, ADirectoryIsNotReplaced) {
   test::TempDir dir;
   const std::optional<std::string> error = writeFileAtomically(dir.path().string(), "bytes");

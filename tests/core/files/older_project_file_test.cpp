@@ -17,10 +17,9 @@ std::string notice(const std::string& version) {
 }
 
 // Three supports, two sections, a hinge, a point load and a distributed load, numbers only.
-std::string numbersOnlyFile(const std::string& tag) {
-  return "\"" + tag +
-         "\"\r\n3,2,1,1,1,29000,#FALSE#,0,0,0\r\n0\r\n60\r\n120\r\n50,1.5\r\n120,2\r\n60\r\n"
-         "30,500\r\n10,20,-35\r\n";
+std::string numbersOnlyFile(const std::string& tag, bool metric = false) {
+  return "\"" + tag + "\"\r\n3,2,1,1,1,29000," + (metric ? "#TRUE#" : "#FALSE#") +
+         ",0,0,0\r\n0\r\n60\r\n120\r\n50,1.5\r\n120,2\r\n60\r\n30,500\r\n10,20,-35\r\n";
 }
 
 std::string tev20File(int axles) {
@@ -55,14 +54,19 @@ BeamModel read(const std::string& bytes, ProjectReadResult* result = nullptr) {
 }
 
 TEST(OlderProjectFile, Version1HoldsNumbersOnlyAndVersion10InertiaInFeet) {
+  // The feet-to-inches factor of 1.0 applies whatever the unit system says.
   const struct {
     const char* tag;
+    bool metric;
     float inertia1;
     float inertia2;
-  } cases[] = {{"TEV1.0", 31104.0f, 41472.0f}, {"TEV1.1", 1.5f, 2.0f}};
+  } cases[] = {{"TEV1.0", false, 31104.0f, 41472.0f},
+               {"TEV1.0", true, 31104.0f, 41472.0f},
+               {"TEV1.1", false, 1.5f, 2.0f}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tag);
+    SCOPED_TRACE(std::string(c.tag) + (c.metric ? " metric" : " US Customary"));
     BeamModel expected;
+    expected.unitSystem = c.metric;
     expected.modulusE = 29000.0f;
     expected.numSupports = 3;
     expected.supportDist[2] = 60.0f;
@@ -81,7 +85,7 @@ TEST(OlderProjectFile, Version1HoldsNumbersOnlyAndVersion10InertiaInFeet) {
     expected.distLoadLeft[1] = 10.0f;
     expected.distLoadRight[1] = 20.0f;
     expected.distLoadMag[1] = -35.0f;
-    EXPECT_EQ(read(numbersOnlyFile(c.tag)), expected);
+    EXPECT_EQ(read(numbersOnlyFile(c.tag, c.metric)), expected);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -276,6 +277,22 @@ TEST(ProjectFile, MissingFilesAndDirectoriesAreReportedWithPathAndReason) {
   EXPECT_EQ(result.message,
             loadFailure("Could not open \"" + path + "\": No such file or directory."));
   EXPECT_EQ(m, modelInUse());
+}
+
+TEST(ProjectFile, ANumberThatCouldNotBeReadBackIsNotSaved) {
+  test::TempDir dir;
+  const std::string path = dir.file("bridge.dat");
+  ASSERT_EQ(writeProjectFile(path, test::twoSpanExample()), std::nullopt);
+
+  BeamModel m = test::twoSpanExample();
+  m.supportDist[2] = std::numeric_limits<float>::infinity();
+  m.pointLoadMag[1] = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(writeProjectFile(path, m),
+            "Could not write \"" + path +
+                "\": record 7 would hold Infinity, which is not a finite "
+                "number.");
+  EXPECT_EQ(fileContents(path), kExampleBytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(ProjectFile, AFailedSaveLeavesTheOldFileWhole) {

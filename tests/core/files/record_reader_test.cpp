@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace tev {
@@ -48,6 +49,18 @@ TEST(RecordReader, IntegersHoldTheirRange) {
   EXPECT_EQ(errorOf([&] { reader.readInteger("a position", -2147483648LL, 2147483647LL); }),
             "Record 1 should hold a position (an integer from -2147483648 to 2147483647), but "
             "holds \"2147483648\".");
+}
+
+TEST(RecordReader, NumbersReadToTheEndOfTheFloatRange) {
+  // The largest float is written as 3.4028235E+38, a hair above it; up to the point where
+  // rounding would give infinity a number still reads as that float.
+  constexpr float kMax = std::numeric_limits<float>::max();
+  RecordReader reader("3.4028235E+38,-3.4028235E+38,3.40282356E+38,3.4028236E+38\r\n");
+  EXPECT_EQ(reader.readNumber("a number"), kMax);
+  EXPECT_EQ(reader.readNumber("a number"), -kMax);
+  EXPECT_EQ(reader.readNumber("a number"), kMax);
+  EXPECT_EQ(errorOf([&] { reader.readNumber("the fourth field"); }),
+            "Record 1 should hold the fourth field (a number), but holds \"3.4028236E+38\".");
 }
 
 }  // namespace

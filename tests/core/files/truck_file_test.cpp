@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,21 @@ TEST(TruckFile, ThereMustBeAnActiveTruck) {
   test::TempDir dir;
   EXPECT_TRUE(writeTruckFile(dir.file("t.trk"), m, 0).has_value());
   EXPECT_FALSE(std::filesystem::exists(dir.file("t.trk")));
+}
+
+TEST(TruckFile, ANumberThatCouldNotBeReadBackIsNotSaved) {
+  test::TempDir dir;
+  BeamModel m = projectWithTrucks(false);
+  m.axleLoad[1][2] = -std::numeric_limits<float>::infinity();
+  const std::string truck = dir.file("t.trk");
+  const std::string series = dir.file("s.srs");
+  EXPECT_EQ(writeTruckFile(truck, m, 1), "Could not write \"" + truck +
+                                             "\": record 5 would hold -Infinity, which is not a "
+                                             "finite number.");
+  EXPECT_EQ(writeTruckSeriesFile(series, m), "Could not write \"" + series +
+                                                 "\": record 6 would hold -Infinity, which is not "
+                                                 "a finite number.");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
 }
 
 TEST(TruckFile, FilesOnDisk) {

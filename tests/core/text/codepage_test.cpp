@@ -20,6 +20,8 @@ TEST(Codepage, ConvertsAtTheFileBoundary) {
             "5");
   // No Windows-1252 byte for these: a Greek letter, a CJK character, an emoji, broken UTF-8.
   EXPECT_EQ(utf8ToCp1252("\xCE\xB1|\xE6\xA1\xA5|\xF0\x9F\x8C\x89|\xC3"), "?|?|?|?");
+  // Over-long forms of a double quote and a line feed must not reach a file as those characters.
+  EXPECT_EQ(utf8ToCp1252("\xC0\xA2|\xE0\x80\x8A|\xF0\x80\x80\xA2"), "??|???|????");
 }
 
 TEST(Codepage, EveryByteSurvivesARoundTrip) {

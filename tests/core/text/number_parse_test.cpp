@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace tev {
 namespace {
@@ -12,18 +13,27 @@ TEST(NumberParse, LeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"1 200", 1200.0}, {"  12.5 kN", 12.5}, {"-3", -3.0},
-      {"+4", 4.0},       {".5", 0.5},         {"5.", 5.0},
-      {"1.5E3", 1500.0}, {"2e-2x", 0.02},     {"1.25D2", 125.0},
-      {"3d+1", 30.0},    {"7E", 7.0},         {"7E+", 7.0},
-      {"abc", 0.0},      {"", 0.0},           {"-", 0.0},
-      {".", 0.0},        {"12abc", 12.0},     {"- 1 2 . 5", -12.5},
-      {"1,5", 1.0},      {"1e-400", 0.0},
+      {"1 200", 1200.0},  {"  12.5 kN", 12.5},
+      {"-3", -3.0},       {"+4", 4.0},
+      {".5", 0.5},        {"5.", 5.0},
+      {"1.5E3", 1500.0},  {"2e-2x", 0.02},
+      {"1.25D2", 125.0},  {"3d+1", 30.0},
+      {"7E", 7.0},        {"7E+", 7.0},
+      {"abc", 0.0},       {"", 0.0},
+      {"-", 0.0},         {".", 0.0},
+      {"12abc", 12.0},    {"- 1 2 . 5", -12.5},
+      {"1,5", 1.0},       {"1e-400", 0.0},
+      {"1E0000005", 1e5}, {"2d-00000003", 0.002},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(parseLeadingNumber(c.text), c.value) << c.text;
   }
   EXPECT_TRUE(std::isinf(parseLeadingNumber("1e999")));
+  // Beyond a double, the size of the number decides, leading zeros aside.
+  const std::string manyZeros(400, '0');
+  EXPECT_EQ(parseLeadingNumber(manyZeros + "1e-400"), 0.0);
+  EXPECT_EQ(parseLeadingNumber("0." + manyZeros + "1e50"), 0.0);
+  EXPECT_TRUE(std::isinf(parseLeadingNumber("-0.00001e400")));
 }
 
 TEST(NumberParse, FileFieldsMustBeWhollyNumeric) {
