@@ -1,6 +1,7 @@
 // Truck-run benchmarks: the reference (literal) engine against the fast path, measured in the same
 // run. Counters: ref_s and fast_s (seconds per run, or per the same first positions where the
-// reference would take too long), ratio, positions, stations, ns_per_pos_station (fast), and
+// reference would take too long), fast_all_cores_s (the fast path with a thread per core), ratio
+// (reference over fast on one thread), positions, stations, ns_per_pos_station (fast), and
 // floor_ratio: the fast time per (position x station) over the arithmetic floor of
 // (unknowns + axles) x 4 multiply-adds at the rate measured by BM_MultiplyAddRate.
 #include <benchmark/benchmark.h>
@@ -27,7 +28,8 @@ struct Timed {
 };
 
 // Runs the truck run and times its positions; with `limit` > 0 it stops after that many.
-Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long limit) {
+Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long limit,
+              int threads = 1) {
   RunSettings settings;
   settings.graphIncrement = increment;
   settings.truckIncrement = increment;
@@ -47,7 +49,7 @@ Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long li
     done = positions;
     return limit <= 0 || positions - firstDone < limit;
   };
-  const RunStatus status = runAnalysis(model, settings, results, progress, engine);
+  const RunStatus status = runAnalysis(model, settings, results, progress, engine, threads);
   if (status == RunStatus::Completed) {
     last = Clock::now();
     done = plannedTruckPositions(model, increment);
@@ -117,6 +119,7 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
     const Timed fastPrefix =
         refLimit > 0 ? timeRun(model, increment, RunEngine::Fast, refLimit) : fast;
     const Timed ref = timeRun(model, increment, RunEngine::Reference, refLimit);
+    const Timed threaded = timeRun(model, increment, RunEngine::Fast, 0, 0);
     state.SetIterationTime(fast.seconds);
     const double perCell =
         fast.seconds * 1e9 / (static_cast<double>(fast.positions) * fast.stations);
@@ -124,6 +127,7 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
     static const double maddPerNs = measuredMaddPerNs();
     const double floorNs = (unknowns + largestAxleCount(model)) * 4 / maddPerNs;
     state.counters["fast_s"] = fast.seconds;
+    state.counters["fast_all_cores_s"] = threaded.seconds;
     state.counters["ref_s"] = ref.seconds;
     state.counters["ratio"] = ref.seconds / fastPrefix.seconds;
     state.counters["ref_positions"] = static_cast<double>(ref.positions);

@@ -85,7 +85,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
       options.engine == EngineChoice::Reference ? RunEngine::Reference : RunEngine::Fast;
   RunStatus status = RunStatus::Completed;
   try {
-    status = runAnalysis(model, settings, results, progress, engine);
+    status = runAnalysis(model, settings, results, progress, engine, 0);
   } catch (const std::invalid_argument& refused) {
     // A model the checks let through but the run cannot take, such as a truck so long that the
     // step no longer moves it.

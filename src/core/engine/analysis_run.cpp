@@ -55,7 +55,7 @@ void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunRes
 }
 
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
-                      const RunProgress& progress, RunEngine engine) {
+                      const RunProgress& progress, RunEngine engine, int threads) {
   requireCountsInLists(model);
   requireLegalIncrement(model, settings.graphIncrement);
   if (model.numTrucks > 0) {
@@ -75,7 +75,7 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
   results.initialMatrix = system.initialMatrix;
 
   if (model.numTrucks > 0) {
-    if (!truckRun(model, system, settings, results, progress, engine)) {
+    if (!truckRun(model, system, settings, results, progress, engine, threads)) {
       results = RunResults{};
       return RunStatus::Aborted;
     }

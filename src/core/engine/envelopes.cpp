@@ -1,6 +1,8 @@
 #include "engine/envelopes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/internal_forces.h"
 
@@ -109,6 +111,52 @@ void updateShearEnvelope(const BeamModel& model, RunResults& results) {
     results.shear[i] = shearAt(model, results.solution, results.axles, results.stationDist[i]);
     mergeBound(results.shearUpper, results.shearLower, i, results.shear[i], results);
   }
+}
+
+void mergeEnvelopes(RunResults& into, const RunResults& later) {
+  const auto take = [](Envelope& to, const Envelope& from, std::size_t i) {
+    to.value[i] = from.value[i];
+    to.pos[i] = from.pos[i];
+    to.dir[i] = from.dir[i];
+    to.truck[i] = from.truck[i];
+  };
+  const std::pair<Envelope RunResults::*, Envelope RunResults::*> bounds[] = {
+      {&RunResults::reactionUpper, &RunResults::reactionLower},
+      {&RunResults::shearUpper, &RunResults::shearLower},
+      {&RunResults::momentUpper, &RunResults::momentLower},
+      {&RunResults::deflectionUpper, &RunResults::deflectionLower},
+      {&RunResults::rotationUpper, &RunResults::rotationLower}};
+  for (const auto& [upper, lower] : bounds) {
+    Envelope& toUpper = into.*upper;
+    Envelope& toLower = into.*lower;
+    const Envelope& fromUpper = later.*upper;
+    const Envelope& fromLower = later.*lower;
+    for (std::size_t i = 1; i < toUpper.value.size(); ++i) {
+      if (fromUpper.value[i] > toUpper.value[i]) {
+        take(toUpper, fromUpper, i);
+      }
+      if (fromLower.value[i] < toLower.value[i]) {
+        take(toLower, fromLower, i);
+      }
+    }
+  }
+  for (std::size_t m = 1; m < into.maxReactionError.size(); ++m) {
+    into.maxReactionError[m] = std::max(into.maxReactionError[m], later.maxReactionError[m]);
+  }
+  // The last load case solved is the later part's.
+  into.shear = later.shear;
+  into.moment = later.moment;
+  into.deflection = later.deflection;
+  into.rotation = later.rotation;
+  into.solution = later.solution;
+  into.reactionError = later.reactionError;
+  into.initialRhs = later.initialRhs;
+  into.constA = later.constA;
+  into.constB = later.constB;
+  into.currentTruck = later.currentTruck;
+  into.truckDirection = later.truckDirection;
+  into.frontAxlePos = later.frontAxlePos;
+  into.axles = later.axles;
 }
 
 }  // namespace tev

@@ -32,4 +32,9 @@ void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunR
 // Keeps the largest error estimate of each unknown.
 void mergeReactionErrors(RunResults& results);
 
+// Merges the envelopes of a later part of a truck run (later trucks, started from the same fixed
+// loads) into those of an earlier part, as if one run had gone through both: a later bound
+// replaces an earlier one only when strictly beyond it. The last load case becomes the later's.
+void mergeEnvelopes(RunResults& into, const RunResults& later);
+
 }  // namespace tev

@@ -21,9 +21,13 @@ enum class RunEngine { Fast, Reference };
 // mirror image, facing Right: a sweep at truckIncrement, each axle on and just beside every
 // support and hinge, and each axle at the free beam ends. Builds the stations for graphIncrement,
 // starts the envelopes from the fixed loads alone and merges every position into them. Returns
-// false when stopped through `progress`; results are then incomplete.
+// false when stopped through `progress`; results are then incomplete. The fast path may share
+// the trucks among `threads` threads (0: one per processor core) with the same results as one
+// thread; `progress` is only ever called on the calling thread, and `results` then shows only the
+// positions of the calling thread's trucks until the run ends.
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
-              RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast);
+              RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast,
+              int threads = 1);
 
 // The number of truck positions truckRun solves (nudged sweep positions included). Throws
 // std::invalid_argument when the increment cannot move a truck across the beam.

@@ -8,6 +8,8 @@
 
 #include "beam_fixtures.h"
 #include "engine/analysis_run.h"
+#include "engine/stations.h"
+#include "random_models.h"
 
 namespace tev {
 namespace {
@@ -214,6 +216,40 @@ TEST(TruckRunTest, StoppingDuringTheSecondTrucksSweepLeavesNothing) {
   });
   EXPECT_EQ(status, RunStatus::Aborted);
   EXPECT_GT(calls, 20);
+  EXPECT_TRUE(r == RunResults{});
+}
+
+// Runs of neighbouring trucks on threads of their own, merged in truck order, are one run.
+TEST(TruckRunTest, ThreadsGiveTheResultsOfOne) {
+  testing::RandomModels random(77);
+  for (int k = 0; k < 40; ++k) {
+    const BeamModel m = random.next();
+    const float step = std::max(minimumIncrement(m), m.beamLength() / 25);
+    RunResults one, many;
+    ASSERT_EQ(runAnalysis(m, increments(step, step), one, {}, RunEngine::Fast, 1),
+              RunStatus::Completed);
+    ASSERT_EQ(runAnalysis(m, increments(step, step), many, {}, RunEngine::Fast, 3),
+              RunStatus::Completed);
+    EXPECT_TRUE(one == many) << "model " << k << " with " << m.numTrucks << " trucks";
+  }
+}
+
+TEST(TruckRunTest, StoppingAThreadedRunLeavesNothing) {
+  BeamModel m = beamOn({0.0f, 10.0f, 20.0f}, 20.0f);
+  for (int t = 0; t < 4; ++t) {
+    addTruck(m, {0.0f, 4.0f}, {3000.0f, 7000.0f + 100.0f * static_cast<float>(t)});
+  }
+  RunResults r;
+  long planned = 0;
+  const RunStatus status = runAnalysis(
+      m, increments(0.5f, 0.5f), r,
+      [&](long done, long all) {
+        planned = all;
+        return done < all / 3;
+      },
+      RunEngine::Fast, 4);
+  EXPECT_EQ(status, RunStatus::Aborted);
+  EXPECT_GT(planned, 0);
   EXPECT_TRUE(r == RunResults{});
 }
 
