@@ -13,10 +13,6 @@ inline constexpr int kMaxDistLoads = 100;
 inline constexpr int kMaxTrucks = 40;
 inline constexpr int kMaxAxles = 20;
 
-// What the Input Window lets the user enter (the lists hold more).
-inline constexpr int kMinSupportsInput = 2;
-inline constexpr int kMaxSupportsInput = 12;
-
 // The version tag of the program, used as every message box title and as the file tag.
 inline constexpr const char* kVersionTag = "TEV3.3";
 
