@@ -1,0 +1,70 @@
+#include "app/dialog_prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "model/limits.h"
+#include "text/file_filter.h"
+
+namespace tev::gui {
+
+namespace {
+
+QString title() {
+  return QString::fromLatin1(kVersionTag);
+}
+
+QStringList nameFilters(const QString& filter) {
+  QStringList names;
+  for (const std::string& name : dialogFilterNames(filter.toStdString())) {
+    names << QString::fromStdString(name);
+  }
+  return names;
+}
+
+QString askForFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter,
+                   const QString& extension, const QString& proposed) {
+  QFileDialog dialog(parent, title(), proposed);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setNameFilters(nameFilters(filter));
+  dialog.setDefaultSuffix(extension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void DialogPrompter::message(const QString& text) {
+  QMessageBox::information(parent_, title(), text);
+}
+
+bool DialogPrompter::askYesNo(const QString& text) {
+  return QMessageBox::question(parent_, title(), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+SaveAnswer DialogPrompter::askToSave(const QString& text) {
+  const auto answer = QMessageBox::question(
+      parent_, title(), text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+      QMessageBox::Save);
+  if (answer == QMessageBox::Save) {
+    return SaveAnswer::Save;
+  }
+  return answer == QMessageBox::Discard ? SaveAnswer::DontSave : SaveAnswer::Cancel;
+}
+
+QString DialogPrompter::openFileName(const QString& filter, const QString& extension,
+                                     const QString& proposed) {
+  return askForFile(parent_, QFileDialog::AcceptOpen, filter, extension, proposed);
+}
+
+QString DialogPrompter::saveFileName(const QString& filter, const QString& extension,
+                                     const QString& proposed) {
+  return askForFile(parent_, QFileDialog::AcceptSave, filter, extension, proposed);
+}
+
+}  // namespace tev::gui

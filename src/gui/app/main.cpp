@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "ui/input/main_form.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  tev::gui::MainForm window;
+  window.show();
+  return QApplication::exec();
+}

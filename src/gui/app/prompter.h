@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace tev::gui {
+
+// The answer to the question asked before the project in the window is replaced or closed.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
+// Every message, question and file dialog of the program goes through one of these, so that
+// tests answer them by script. Messages and questions carry the program's version tag as title.
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  // A message with a single OK button.
+  virtual void message(const QString& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool askYesNo(const QString& text) = 0;
+  // Save, Don't Save or Cancel.
+  virtual SaveAnswer askToSave(const QString& text) = 0;
+
+  // File dialogs. `filter` is in the "Name (*.x)|*.x|All Files (*.*)|*.*" form, `extension` is
+  // added to a name typed without one, `proposed` is the file or folder the dialog starts at.
+  // An empty path means the user cancelled.
+  virtual QString openFileName(const QString& filter, const QString& extension,
+                               const QString& proposed) = 0;
+  virtual QString saveFileName(const QString& filter, const QString& extension,
+                               const QString& proposed) = 0;
+};
+
+}  // namespace tev::gui
