@@ -2,18 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 #include <utility>
 
+#include "app/twips.h"
 #include "widgets/display_list_painter.h"
 
 namespace tev::gui {
-
-namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
-
-}  // namespace
 
 DisplayListView::DisplayListView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,8 +34,7 @@ void DisplayListView::setDisplayList(drawing::DisplayList list) {
 }
 
 QSize DisplayListView::sizeInTwips() const {
-  return QSize(static_cast<int>(std::lround(width() * kTwipsPerInch / logicalDpiX())),
-               static_cast<int>(std::lround(height() * kTwipsPerInch / logicalDpiY())));
+  return QSize(pixelsToTwips(width(), *this), pixelsToTwips(height(), *this));
 }
 
 QPointF DisplayListView::toDrawing(QPointF widgetPoint) const {

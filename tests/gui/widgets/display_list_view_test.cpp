@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "app/twips.h"
 #include "drawing_fixtures.h"
 
 namespace tev::gui {
@@ -28,15 +29,13 @@ class DisplayListViewTest : public QObject {
     view.resize(300, 150);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const QSize twips(qRound(300 * 1440.0 / view.logicalDpiX()),
-                      qRound(150 * 1440.0 / view.logicalDpiY()));
+    const QSize twips(pixelsToTwips(300, view), pixelsToTwips(150, view));
     QCOMPARE(built.last(), twips);
     QCOMPARE(view.sizeInTwips(), twips);
     QCOMPARE(view.displayList().width, twips.width());
 
     view.resize(600, 100);
-    QCOMPARE(built.last(), QSize(qRound(600 * 1440.0 / view.logicalDpiX()),
-                                 qRound(100 * 1440.0 / view.logicalDpiY())));
+    QCOMPARE(built.last(), QSize(pixelsToTwips(600, view), pixelsToTwips(100, view)));
 
     // Handed a ready list, it paints that one until it is asked to rebuild.
     view.setDisplayList(squareAndDisc());
