@@ -222,7 +222,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (watched == beam_ && event->type() == QEvent::MouseMove) {
-    context_.showHint(QString::fromStdString(beamDiagramHint()));
+    context_.showHint(QString::fromStdString(hintText(HintTarget::BeamDiagram)));
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -74,11 +74,11 @@ bool ReferenceLineBar::eventFilter(QObject* watched, QEvent* event) {
       const int x = event->type() == QEvent::MouseMove
                         ? static_cast<QMouseEvent*>(event)->position().toPoint().x()
                         : 0;
-      hint = referenceLineFieldHint(pixelsToTwips(x, *widget),
-                                    pixelsToTwips(widget->width(), *widget));
+      hint = refLineFieldHint(pixelsToTwips(x, *widget), pixelsToTwips(widget->width(), *widget));
     } else {
-      hint = widget->objectName() == QStringLiteral("cmdRefLineLeft") ? referenceLineLeftHint()
-                                                                      : referenceLineRightHint();
+      hint = hintText(widget->objectName() == QStringLiteral("cmdRefLineLeft")
+                          ? HintTarget::RefLineLeft
+                          : HintTarget::RefLineRight);
     }
     context_.showHint(QString::fromStdString(hint));
   }
