@@ -22,6 +22,16 @@ TolvaMenuItems tolvaMenuItems(const BeamModel& model, int section,
   return items;
 }
 
+TolvaLocationTexts tolvaLocationTexts() {
+  return {"Tolva File Location",
+          "TEV currently looks in the directory shown below for the executable file [Tolva.exe]. "
+          "This file is typically located in the \"c:\\Program Files\\Tolva\" directory",
+          "Change Directions to Tolva.exe",
+          "Exit",
+          "Data Files (*.exe)|*.exe|",
+          "exe"};
+}
+
 void useDefaultTolvaPathIfEmpty(Settings& settings) {
   if (settings.tolvaExePath.empty()) {
     settings.tolvaExePath = kDefaultTolvaPath;

@@ -33,6 +33,18 @@ inline constexpr std::string_view kTolvaNotStartedQuestion =
     "TEV was unable to locate the executable file for Tolva. Would you like to try and locate "
     "this file? ";
 
+// The dialog of Tools > Tolva File Location, which shows where Tolva is looked for and lets the
+// user choose its program file.
+struct TolvaLocationTexts {
+  std::string caption;
+  std::string explanation;
+  std::string changeButton;
+  std::string exitButton;
+  std::string fileFilter;  // for the open dialog, "Name (*.x)|*.x|" form
+  std::string fileExtension;
+};
+TolvaLocationTexts tolvaLocationTexts();
+
 // Go To Tolva of the row menu: an empty location becomes the default one (the Tools menu's
 // entry leaves it empty, so that the start fails and the user is asked to locate the program).
 void useDefaultTolvaPathIfEmpty(Settings& settings);

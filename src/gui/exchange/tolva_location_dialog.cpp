@@ -5,18 +5,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "exchange/tolva_items.h"
+
 namespace tev::gui {
 
 TolvaLocationDialog::TolvaLocationDialog(Settings& settings, Prompter& prompter, QWidget* parent)
     : QDialog(parent), settings_(settings), prompter_(prompter), path_(new QLabel(this)) {
+  const TolvaLocationTexts texts = tolvaLocationTexts();
   setObjectName(QStringLiteral("tolvaLocationDialog"));
-  setWindowTitle(QStringLiteral("Tolva File Location"));
+  setWindowTitle(QString::fromStdString(texts.caption));
 
-  auto* text = new QLabel(
-      QStringLiteral("TEV currently looks in the directory shown below for the executable file "
-                     "[Tolva.exe]. This file is typically located in the \"c:\\Program "
-                     "Files\\Tolva\" directory"),
-      this);
+  auto* text = new QLabel(QString::fromStdString(texts.explanation), this);
   text->setObjectName(QStringLiteral("tolvaLocationText"));
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
@@ -29,10 +28,10 @@ TolvaLocationDialog::TolvaLocationDialog(Settings& settings, Prompter& prompter,
   path_->setWordWrap(true);
   path_->setMinimumHeight(path_->fontMetrics().height() * 2);
 
-  auto* change = new QPushButton(QStringLiteral("Change Directions to Tolva.exe"), this);
+  auto* change = new QPushButton(QString::fromStdString(texts.changeButton), this);
   change->setObjectName(QStringLiteral("changeButton"));
   change->setDefault(true);
-  auto* exit = new QPushButton(QStringLiteral("Exit"), this);
+  auto* exit = new QPushButton(QString::fromStdString(texts.exitButton), this);
   exit->setObjectName(QStringLiteral("exitButton"));
   connect(change, &QPushButton::clicked, this, &TolvaLocationDialog::changeLocation);
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
@@ -49,8 +48,10 @@ TolvaLocationDialog::TolvaLocationDialog(Settings& settings, Prompter& prompter,
 }
 
 void TolvaLocationDialog::changeLocation() {
-  const QString chosen = prompter_.openFileName(QStringLiteral("Data Files (*.exe)|*.exe|"),
-                                                QStringLiteral("exe"), path_->text());
+  const TolvaLocationTexts texts = tolvaLocationTexts();
+  const QString chosen =
+      prompter_.openFileName(QString::fromStdString(texts.fileFilter),
+                             QString::fromStdString(texts.fileExtension), path_->text());
   if (chosen.isEmpty()) {
     return;
   }
