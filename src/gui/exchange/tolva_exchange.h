@@ -21,6 +21,7 @@ class TolvaExchange : public QObject {
   Q_OBJECT
 
  public:
+  // Dialogs open over `dialogParent`, which also owns the exchange when one is given.
   TolvaExchange(InputContext& context, Settings& settings, QClipboard& clipboard,
                 QWidget* dialogParent);
 
