@@ -298,6 +298,15 @@ std::string cellText(const BeamModel& model, InputTable table, int truck, int ro
   return numberText(*number);
 }
 
+std::string newRowCellText(const BeamModel& model, InputTable table, int truck, int row,
+                           int column) {
+  const float* number = numberSlot(model, table, truck, row, column);
+  if (number && *number == 0.0f) {
+    return "";
+  }
+  return cellText(model, table, truck, row, column);
+}
+
 namespace detail {
 
 float* numberAt(BeamModel& model, InputTable table, int truck, int row, int column) {

@@ -64,6 +64,10 @@ bool hidesWhenEmpty(InputTable table);
 // The text a cell shows when the table is filled from the model: the description as stored, a
 // number by the number text rule, forces divided by 1000 under Kips or kN.
 std::string cellText(const BeamModel& model, InputTable table, int truck, int row, int column);
+// The same for a row the table has just gained, which shows empty where the model holds nothing
+// (a zero or an empty text).
+std::string newRowCellText(const BeamModel& model, InputTable table, int truck, int row,
+                           int column);
 
 namespace detail {
 
