@@ -16,8 +16,11 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/twips.h"
 #include "drawing/beam_diagram.h"
+#include "exchange/tolva_exchange.h"
+#include "files/help_location.h"
 #include "input/hints.h"
 #include "ui/input/input_page.h"
 #include "ui/input/input_pages.h"
@@ -66,9 +69,17 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
       context_(model, prompter) {
   setObjectName(QStringLiteral("mainform"));
   setAcceptDrops(true);
+  emptyClipboardOfExchangeText(*QGuiApplication::clipboard());
   startUp(places_, model_, settings_);
   history_.reset(model_);
 
+  tolva_ = new TolvaExchange(context_, settings_, *QGuiApplication::clipboard(), this);
+  QStringList helpPlaces;
+  for (const std::string& dir :
+       helpDirectoryCandidates(QCoreApplication::applicationDirPath().toStdString())) {
+    helpPlaces << QString::fromStdString(dir);
+  }
+  help_ = std::make_unique<HelpContents>(prompter_, helpPlaces, this);
   buildCentre();
   buildMenus();
   hint_ = new QLabel;

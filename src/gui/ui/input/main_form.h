@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "app/prompter.h"
@@ -20,8 +21,10 @@ class QTabWidget;
 namespace tev::gui {
 
 class DisplayListView;
+class HelpContents;
 class InputPage;
 class ReferenceLineBar;
+class TolvaExchange;
 
 // The Input Window, `mainform`: the project in seven tabs, the beam drawn beneath them, the
 // reference line, the menus and the status bar. It reads the settings when it is made and writes
@@ -91,14 +94,15 @@ class MainForm : public QMainWindow {
   UndoHistory history_;
   InputContext context_;
 
+  TolvaExchange* tolva_ = nullptr;
+  std::unique_ptr<HelpContents> help_;
+
   QTabWidget* tabs_ = nullptr;
   std::vector<InputPage*> pages_;
   DisplayListView* beam_ = nullptr;
   ReferenceLineBar* refLine_ = nullptr;
   QLabel* hint_ = nullptr;
   std::array<QAction*, 4> recent_{};
-  QMenu* tools_ = nullptr;
-  QMenu* help_ = nullptr;
   QAction* english_ = nullptr;
   QAction* metric_ = nullptr;
   QAction* undo_ = nullptr;

@@ -3,7 +3,11 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
+#include "app/about_dialog.h"
+#include "app/help_window.h"
 #include "app/twips.h"
+#include "exchange/tolva_exchange.h"
+#include "exchange/tolva_location_dialog.h"
 #include "input/input_window_texts.h"
 #include "input/unit_conversion.h"
 #include "input/validation.h"
@@ -19,6 +23,7 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
 const QString kProjectExtension = QStringLiteral("dat");
+constexpr std::size_t kSectionsTab = 2;
 
 QAction* addAction(QMenu* menu, const QString& text, const char* name,
                    const QKeySequence& keys = {}) {
@@ -72,8 +77,19 @@ void MainForm::buildMenus() {
   connect(addAction(options, QStringLiteral("Reaction Error"), "mnuReactionError"),
           &QAction::triggered, this, &MainForm::reactionErrorOption);
 
-  tools_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-  help_ = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  connect(addAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
+          this, [this] { tolva_->goToTolvaFromTools(pages_[kSectionsTab]->currentRow()); });
+  connect(addAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
+          &QAction::triggered, this,
+          [this] { showTolvaLocationDialog(settings_, prompter_, this); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  connect(
+      addAction(help, QStringLiteral("&Contents"), "mnuHelpContents", QKeySequence::HelpContents),
+      &QAction::triggered, this, [this] { help_->show(); });
+  connect(addAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
+          [this] { showAboutWindow(this); });
 
   QAction* runAction = menuBar()->addAction(QStringLiteral("&Run"));
   runAction->setObjectName(QStringLiteral("mnuRun"));
