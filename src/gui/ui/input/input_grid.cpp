@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
+#include "app/twips.h"
 #include "input/cell_edit.h"
 #include "input/hints.h"
 #include "ui/input/input_field.h"
-#include "app/twips.h"
 
 namespace tev::gui {
 

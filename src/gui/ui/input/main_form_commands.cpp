@@ -25,8 +25,8 @@ const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All File
 const QString kProjectExtension = QStringLiteral("dat");
 constexpr std::size_t kSectionsTab = 2;
 
-QAction* addAction(QMenu* menu, const QString& text, const char* name,
-                   const QKeySequence& keys = {}) {
+QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
+                       const QKeySequence& keys = {}) {
   QAction* action = menu->addAction(text);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
@@ -38,57 +38,57 @@ QAction* addAction(QMenu* menu, const QString& text, const char* name,
 void MainForm::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("menu_file"));
-  connect(addAction(file, QStringLiteral("&New"), "menu_new", QKeySequence::New),
+  connect(addMenuAction(file, QStringLiteral("&New"), "menu_new", QKeySequence::New),
           &QAction::triggered, this, &MainForm::newProject);
-  connect(addAction(file, QStringLiteral("&Open..."), "menu_open", QKeySequence::Open),
+  connect(addMenuAction(file, QStringLiteral("&Open..."), "menu_open", QKeySequence::Open),
           &QAction::triggered, this, &MainForm::openWithDialog);
-  connect(addAction(file, QStringLiteral("&Save"), "menu_save", QKeySequence::Save),
+  connect(addMenuAction(file, QStringLiteral("&Save"), "menu_save", QKeySequence::Save),
           &QAction::triggered, this, &MainForm::save);
-  connect(addAction(file, QStringLiteral("Save &As..."), "menu_saveas",
-                    QKeySequence(QStringLiteral("Ctrl+Shift+S"))),
+  connect(addMenuAction(file, QStringLiteral("Save &As..."), "menu_saveas",
+                        QKeySequence(QStringLiteral("Ctrl+Shift+S"))),
           &QAction::triggered, this, &MainForm::saveAs);
   file->addSeparator();
   for (int k = 0; k < 4; ++k) {
-    recent_[k] = addAction(file, QString(), "");
+    recent_[k] = addMenuAction(file, QString(), "");
     recent_[k]->setObjectName(QStringLiteral("menu_recent%1").arg(k));
     connect(recent_[k], &QAction::triggered, this, [this, k] { openRecent(k); });
   }
   file->addSeparator();
-  connect(addAction(file, QStringLiteral("E&xit"), "menu_exit", QKeySequence::Quit),
+  connect(addMenuAction(file, QStringLiteral("E&xit"), "menu_exit", QKeySequence::Quit),
           &QAction::triggered, this, &MainForm::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  undo_ = addAction(edit, QStringLiteral("&Undo"), "menu_undo", QKeySequence::Undo);
-  redo_ = addAction(edit, QStringLiteral("&Redo"), "menu_redo");
+  undo_ = addMenuAction(edit, QStringLiteral("&Undo"), "menu_undo", QKeySequence::Undo);
+  redo_ = addMenuAction(edit, QStringLiteral("&Redo"), "menu_redo");
   redo_->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
   connect(undo_, &QAction::triggered, this, &MainForm::undo);
   connect(redo_, &QAction::triggered, this, &MainForm::redo);
 
   QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
-  english_ = addAction(units, QStringLiteral("English"), "mnuEnglish");
-  metric_ = addAction(units, QStringLiteral("Metric"), "mnuMetric");
+  english_ = addMenuAction(units, QStringLiteral("English"), "mnuEnglish");
+  metric_ = addMenuAction(units, QStringLiteral("Metric"), "mnuMetric");
   english_->setCheckable(true);
   metric_->setCheckable(true);
   connect(english_, &QAction::triggered, this, [this] { chooseUnits(false); });
   connect(metric_, &QAction::triggered, this, [this] { chooseUnits(true); });
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  connect(addAction(options, QStringLiteral("Reaction Error"), "mnuReactionError"),
+  connect(addMenuAction(options, QStringLiteral("Reaction Error"), "mnuReactionError"),
           &QAction::triggered, this, &MainForm::reactionErrorOption);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  connect(addAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
+  connect(addMenuAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
           this, [this] { tolva_->goToTolvaFromTools(pages_[kSectionsTab]->currentRow()); });
-  connect(addAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
+  connect(addMenuAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
           &QAction::triggered, this,
           [this] { showTolvaLocationDialog(settings_, prompter_, this); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  connect(
-      addAction(help, QStringLiteral("&Contents"), "mnuHelpContents", QKeySequence::HelpContents),
-      &QAction::triggered, this, [this] { help_->show(); });
-  connect(addAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
+  connect(addMenuAction(help, QStringLiteral("&Contents"), "mnuHelpContents",
+                        QKeySequence::HelpContents),
+          &QAction::triggered, this, [this] { help_->show(); });
+  connect(addMenuAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
           [this] { showAboutWindow(this); });
 
   QAction* runAction = menuBar()->addAction(QStringLiteral("&Run"));
