@@ -1,0 +1,96 @@
+#include "influence/step_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "results/result_tables.h"
+
+namespace tev::influence {
+
+namespace {
+
+// Differences below a millionth of the quantity's largest bound are rounding, not steps: the
+// envelope holds single-precision values.
+double roundingOf(const RunResults& results, Quantity quantity) {
+  const Envelope& upper = envelopeOf(results, quantity, Bound::Upper);
+  const Envelope& lower = envelopeOf(results, quantity, Bound::Lower);
+  double largest = 0.0;
+  for (std::size_t i = 1; i < upper.value.size(); ++i) {
+    largest = std::max({largest, std::fabs(static_cast<double>(upper.value[i])),
+                        std::fabs(static_cast<double>(lower.value[i]))});
+  }
+  return largest * 1e-6;
+}
+
+int rowCount(const BeamModel& model, const RunResults& results, Quantity quantity) {
+  return quantity == Quantity::Reaction ? model.numSupports : results.numStations;
+}
+
+std::array<StepCheck, 2> checkRowWithin(const InfluenceBasis& basis, const RunResults& results,
+                                        Quantity quantity, int index, double rounding) {
+  const Target target = rowTarget(results, quantity, index);
+  const InfluenceLine line = basis.line(target);
+  const Reaches reaches = seriesReaches(line, basis.model());
+  const double fixed = basis.fixedValue(target);
+  std::array<StepCheck, 2> checks;
+  for (const Bound bound : {Bound::Upper, Bound::Lower}) {
+    StepCheck& check = checks[bound == Bound::Upper ? 0 : 1];
+    const bool upper = bound == Bound::Upper;
+    check.bound = envelopeOf(results, quantity, bound).value[index];
+    check.where = upper ? reaches.largest : reaches.smallest;
+    check.reached = fixed + check.where.value;
+    const double beyond = upper ? check.reached - check.bound : check.bound - check.reached;
+    if (beyond > rounding) {
+      check.shortfall = beyond;
+      check.percent = check.reached != 0.0 ? beyond / std::fabs(check.reached) * 100 : 0.0;
+    }
+  }
+  return checks;
+}
+
+}  // namespace
+
+Target rowTarget(const RunResults& results, Quantity quantity, int index) {
+  Target target;
+  target.quantity = quantity;
+  if (quantity == Quantity::Reaction) {
+    target.support = index;
+  } else {
+    target.at = results.stationDist[index];
+  }
+  return target;
+}
+
+std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults& results,
+                                  Quantity quantity, int index) {
+  return checkRowWithin(basis, results, quantity, index, roundingOf(results, quantity));
+}
+
+std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
+                                 const std::function<bool(long done, long rows)>& rowDone) {
+  long rows = 0;
+  for (const Quantity q : kQuantities) {
+    rows += rowCount(basis.model(), results, q);
+  }
+  std::array<WorstRow, 5> worst;
+  long done = 0;
+  for (std::size_t k = 0; k < kQuantities.size(); ++k) {
+    const Quantity q = kQuantities[k];
+    const double rounding = roundingOf(results, q);
+    for (int i = 1; i <= rowCount(basis.model(), results, q); ++i) {
+      const std::array<StepCheck, 2> checks = checkRowWithin(basis, results, q, i, rounding);
+      for (const Bound b : {Bound::Upper, Bound::Lower}) {
+        const StepCheck& check = checks[b == Bound::Upper ? 0 : 1];
+        if (check.shortfall > worst[k].check.shortfall) {
+          worst[k] = {i, b, check};
+        }
+      }
+      if (rowDone && !rowDone(++done, rows)) {
+        return {};
+      }
+    }
+  }
+  return worst;
+}
+
+}  // namespace tev::influence
