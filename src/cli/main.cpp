@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "influence_command.h"
 #include "run_command.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     case tev::cli::ParsedCommand::Kind::Error:
       std::cerr << "tev-cli: " << command.error << "\nTry 'tev-cli --help'.\n";
       return tev::cli::kUsageError;
+    case tev::cli::ParsedCommand::Kind::Influence:
+      return tev::cli::influenceProject(command.influence, std::cout, std::cerr);
     case tev::cli::ParsedCommand::Kind::Run:
       break;
   }

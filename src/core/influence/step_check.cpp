@@ -1,7 +1,10 @@
 #include "influence/step_check.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "results/result_tables.h"
 
@@ -67,26 +70,54 @@ std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults&
 }
 
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
-                                 const std::function<bool(long done, long rows)>& rowDone) {
-  long rows = 0;
-  for (const Quantity q : kQuantities) {
-    rows += rowCount(basis.model(), results, q);
+                                 const std::function<bool(long done, long rows)>& rowDone,
+                                 int threads) {
+  struct Row {
+    std::size_t quantity;
+    int index;
+    std::array<StepCheck, 2> checks;
+  };
+  std::vector<Row> rows;
+  std::array<double, 5> rounding{};
+  for (std::size_t k = 0; k < kQuantities.size(); ++k) {
+    rounding[k] = roundingOf(results, kQuantities[k]);
+    for (int i = 1; i <= rowCount(basis.model(), results, kQuantities[k]); ++i) {
+      rows.push_back({k, i, {}});
+    }
+  }
+  // Rows are handed out one at a time; the calling thread alone reports.
+  std::atomic<std::size_t> next{0};
+  std::atomic<long> done{0};
+  std::atomic<bool> stop{false};
+  const auto work = [&](bool reports) {
+    for (std::size_t r = next++; r < rows.size() && !stop; r = next++) {
+      Row& row = rows[r];
+      row.checks = checkRowWithin(basis, results, kQuantities[row.quantity], row.index,
+                                  rounding[row.quantity]);
+      const long finished = ++done;
+      if (reports && rowDone && !rowDone(finished, static_cast<long>(rows.size()))) {
+        stop = true;
+      }
+    }
+  };
+  {
+    const int wanted =
+        threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < wanted; ++t) {
+      helpers.emplace_back(work, false);
+    }
+    work(true);
+  }
+  if (stop) {
+    return {};
   }
   std::array<WorstRow, 5> worst;
-  long done = 0;
-  for (std::size_t k = 0; k < kQuantities.size(); ++k) {
-    const Quantity q = kQuantities[k];
-    const double rounding = roundingOf(results, q);
-    for (int i = 1; i <= rowCount(basis.model(), results, q); ++i) {
-      const std::array<StepCheck, 2> checks = checkRowWithin(basis, results, q, i, rounding);
-      for (const Bound b : {Bound::Upper, Bound::Lower}) {
-        const StepCheck& check = checks[b == Bound::Upper ? 0 : 1];
-        if (check.shortfall > worst[k].check.shortfall) {
-          worst[k] = {i, b, check};
-        }
-      }
-      if (rowDone && !rowDone(++done, rows)) {
-        return {};
+  for (const Row& row : rows) {
+    for (const Bound b : {Bound::Upper, Bound::Lower}) {
+      const StepCheck& check = row.checks[b == Bound::Upper ? 0 : 1];
+      if (check.shortfall > worst[row.quantity].check.shortfall) {
+        worst[row.quantity] = {row.index, b, check};
       }
     }
   }

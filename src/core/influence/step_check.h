@@ -19,6 +19,8 @@ struct StepCheck {
   double shortfall = 0.0;  // how far the envelope stays short of it; 0 within rounding
   double percent = 0.0;    // the shortfall as a per cent of |reached|
   Reach where;             // the truck position that reaches it
+
+  bool operator==(const StepCheck&) const = default;
 };
 
 // The target of row `index` of a table of a truck run: a support for reactions, else a station.
@@ -34,12 +36,17 @@ struct WorstRow {
   int index = 0;
   Bound bound = Bound::Upper;
   StepCheck check;
+
+  bool operator==(const WorstRow&) const = default;
 };
 
-// Checks every row of every quantity of a truck run, in the order of the result tabs. `rowDone`,
-// when given, is told after each row and stops the check by answering false (the result is then
-// empty).
+// Checks every row of every quantity of a truck run; the worst row of each quantity in the order
+// of the result tabs (of equal shortfalls the first row, Upper before Lower). The rows are shared
+// among `threads` threads (0: one per processor core). `rowDone`, when given, is told on the
+// calling thread how many rows are done and stops the check by answering false (the result is
+// then empty).
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
-                                 const std::function<bool(long done, long rows)>& rowDone = {});
+                                 const std::function<bool(long done, long rows)>& rowDone = {},
+                                 int threads = 1);
 
 }  // namespace tev::influence

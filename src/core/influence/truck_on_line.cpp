@@ -113,6 +113,13 @@ double truckValue(const InfluenceLine& line, const BeamModel& model, int truck, 
   return sum;
 }
 
+Reaches directionReaches(const InfluenceLine& line, const BeamModel& model, int truck,
+                         Direction direction) {
+  Reaches best;
+  searchFacing(line, model, truck, direction, best);
+  return best;
+}
+
 Reaches truckReaches(const InfluenceLine& line, const BeamModel& model, int truck) {
   Reaches best;
   searchFacing(line, model, truck, Direction::Left, best);

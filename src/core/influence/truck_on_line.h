@@ -19,6 +19,8 @@ struct Reach {
   int truck = 0;
   Direction direction = Direction::None;
   float frontAxlePos = 0.0f;
+
+  bool operator==(const Reach&) const = default;
 };
 
 struct Reaches {
@@ -32,6 +34,10 @@ struct Reaches {
 // just beside the crossing, as an axle a hair short of the end reaches it. Facing Left,
 // then facing Right unless the run drives the truck facing Left only; ties keep the earlier.
 Reaches truckReaches(const InfluenceLine& line, const BeamModel& model, int truck);
+
+// The same facing one direction only.
+Reaches directionReaches(const InfluenceLine& line, const BeamModel& model, int truck,
+                         Direction direction);
 
 // The same over every truck of the series, the lower truck number first.
 Reaches seriesReaches(const InfluenceLine& line, const BeamModel& model);

@@ -64,6 +64,12 @@ TEST(StepCheckTest, FindsWhatTheSweepStepMisses) {
   EXPECT_EQ(checks[1].where.truck, 0);
 
   const std::array<WorstRow, 5> worst = checkRun(*basis, results);
+  EXPECT_EQ(checkRun(*basis, results, {}, 3), worst);
+  long told = 0;
+  const auto stopped =
+      checkRun(*basis, results, [&](long done, long) { return ++told < 5 && done < 5; });
+  EXPECT_EQ(told, 5);
+  EXPECT_EQ(stopped, (std::array<WorstRow, 5>{}));
   const WorstRow& moment = worst[static_cast<int>(Quantity::Moment)];
   EXPECT_GE(moment.check.shortfall, upper.shortfall);
   EXPECT_EQ(moment.bound, Bound::Upper);
