@@ -1,5 +1,6 @@
 #include "influence/step_check_text.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "influence/line_export.h"
@@ -62,6 +63,25 @@ std::string stepCheckSummary(const BeamModel& model, const RunResults& results, 
     return head + "no bound falls short of what the trucks reach between the steps.";
   }
   return head + stepCheckText(model, results, quantity, worst.index, worst.bound, worst.check);
+}
+
+std::string truckOnLineText(const BeamModel& model, Quantity quantity, int truck,
+                            Direction direction, float frontAxlePos, double value) {
+  std::string text = truckText(model, truck);
+  text[0] = 'T';
+  return text + " facing " + directionText(direction) + ", front axle at " +
+         lengthText(model, frontAxlePos) + ": " + valueWithUnit(model, quantity, value);
+}
+
+std::string influenceTitle(const BeamModel& model, const Target& target) {
+  std::string name = quantityName(target.quantity);
+  for (char& c : name) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  const std::string where = target.quantity == Quantity::Reaction
+                                ? "SUPPORT " + std::to_string(target.support)
+                                : lengthText(model, target.at);
+  return "INFLUENCE LINE, " + name + " AT " + where;
 }
 
 }  // namespace tev::influence

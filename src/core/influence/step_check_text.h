@@ -21,4 +21,13 @@ std::string stepCheckText(const BeamModel& model, const RunResults& results, Qua
 std::string stepCheckSummary(const BeamModel& model, const RunResults& results, Quantity quantity,
                              const WorstRow& worst);
 
+// What a truck gives on a line at one position, such as "Truck 1 (HS20) facing Left, front axle
+// at 8 m: 54.16 kN*m" (`value` as truckValue gives it).
+std::string truckOnLineText(const BeamModel& model, Quantity quantity, int truck,
+                            Direction direction, float frontAxlePos, double value);
+
+// The heading of a line, such as "INFLUENCE LINE, MOMENT AT 8 m" or "INFLUENCE LINE, REACTION AT
+// SUPPORT 2".
+std::string influenceTitle(const BeamModel& model, const Target& target);
+
 }  // namespace tev::influence

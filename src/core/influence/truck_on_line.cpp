@@ -1,6 +1,7 @@
 #include "influence/truck_on_line.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/truck_position.h"
 #include "engine/truck_positions.h"
@@ -23,6 +24,21 @@ void consider(Reaches& best, double value, int truck, Direction direction, doubl
   }
   if (value < best.smallest.value) {
     best.smallest = {value, truck, direction, static_cast<float>(f)};
+  }
+}
+
+// Where a limit at a crossing is not the value at the crossing itself (an axle standing on the
+// target of a shear line counts as left of it; one at the right end is off the beam), the
+// position named is moved a ten-thousandth into the interval that reaches it, as the run's nudge
+// does, so that the truck drawn there gives the value told.
+void besideJumps(const InfluenceLine& line, const BeamModel& model, int truck, Direction direction,
+                 Reach& reach, double towards) {
+  if (reach.truck != truck || towards == 0.0) {
+    return;
+  }
+  const double at = truckValue(line, model, truck, direction, reach.frontAxlePos);
+  if (std::fabs(at - reach.value) > 1e-9 * std::fabs(reach.value)) {
+    reach.frontAxlePos = static_cast<float>(reach.frontAxlePos + towards);
   }
 }
 
@@ -82,13 +98,24 @@ void searchFacing(const InfluenceLine& line, const BeamModel& model, int truck, 
       break;
     }
     const double length = crossings[i].frontAxlePos - f;
-    consider(best, sum.c[0], truck, direction, f);
+    const double nudge = std::min(1e-4, length / 2);
+    const auto limit = [&](double value, double at, double towards) {
+      const Reaches before = best;
+      consider(best, value, truck, direction, at);
+      if (!(best.largest == before.largest)) {
+        besideJumps(line, model, truck, direction, best.largest, towards);
+      }
+      if (!(best.smallest == before.smallest)) {
+        besideJumps(line, model, truck, direction, best.smallest, towards);
+      }
+    };
+    limit(sum.c[0], f, nudge);
     std::array<double, 2> inside{};
     const int count = stationaryPoints(sum, length, inside);
     for (int k = 0; k < count; ++k) {
       consider(best, sum.at(f + inside[k]), truck, direction, f + inside[k]);
     }
-    consider(best, sum.at(f + length), truck, direction, f + length);
+    limit(sum.at(f + length), f + length, -nudge);
   }
 }
 

@@ -24,12 +24,13 @@ TEST(LineExportTest, WritesTheLineAndTheTrucksExtremes) {
   // Facing Left (rear axle at f + 2): the front axle just right of 4 gives 30 x 0.6 + 10 x 0.4 =
   // 22 kN; the rear axle on 4 and the front at 2 give -10 x 0.4 - 30 x 0.2 = -10. Facing Right
   // (rear at f - 2): the rear just right of 4 gives 30 x 0.4 + 10 x 0.6 = 18; the front on 4
-  // and the rear at 2 give -30 x 0.4 - 10 x 0.2 = -14.
+  // and the rear at 2 give -30 x 0.4 - 10 x 0.2 = -14. An axle on 4 counts as left of it: the
+  // largest values are reached just beyond, and named a ten-thousandth beyond.
   EXPECT_EQ(text,
             "position,value\r\n0,0\r\n4,-0.4\r\n4,0.6\r\n5,0.5\r\n10,0\r\n\r\n"
             "truck,direction,extreme,front axle position,value\r\n"
-            "1,Left,largest,4,22\r\n1,Left,smallest,2,-10\r\n"
-            "1,Right,largest,6,18\r\n1,Right,smallest,4,-14\r\n");
+            "1,Left,largest,4.0001,22\r\n1,Left,smallest,2,-10\r\n"
+            "1,Right,largest,6.0001,18\r\n1,Right,smallest,4,-14\r\n");
 }
 
 TEST(LineExportTest, ShownValuesFollowTheForceUnit) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 
 #include "engine/beam_fixtures.h"
@@ -86,8 +85,8 @@ TEST(TruckOnLineTest, TruckValueIsTheRunsValue) {
 }
 
 // The continuous search never finds less than a dense sweep of positions, and what it reports
-// is what the truck gives at the position it names, or just beside it where the value jumps (an
-// axle falling off the right end of the beam).
+// is what the truck gives at the position it names: beside a jump of the value (an axle falling
+// off the right end of the beam) a ten-thousandth into the side that reaches it.
 TEST(TruckOnLineTest, SearchBeatsADenseSweep) {
   tev::testing::RandomModels random(33);
   std::mt19937 rng(8);
@@ -123,17 +122,8 @@ TEST(TruckOnLineTest, SearchBeatsADenseSweep) {
         if (r.truck == 0) {
           continue;
         }
-        double closest = std::numeric_limits<double>::infinity();
-        float below = r.frontAxlePos, above = r.frontAxlePos;
-        for (int k = 0; k < 4; ++k) {
-          for (float f : {below, above}) {
-            closest = std::min(closest,
-                               std::fabs(truckValue(line, m, r.truck, r.direction, f) - r.value));
-          }
-          below = std::nextafter(below, -1e30f);
-          above = std::nextafter(above, 1e30f);
-        }
-        EXPECT_LT(closest, 1e-5 * scale) << trial;
+        const double named = truckValue(line, m, r.truck, r.direction, r.frontAxlePos);
+        EXPECT_NEAR(named, r.value, 1e-4 * scale) << trial;
       }
     }
   }
