@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "engine/internal_forces.h"
 
@@ -165,6 +167,10 @@ InfluenceBasis::InfluenceBasis(const BeamModel& model)
 }
 
 InfluenceLine InfluenceBasis::line(const Target& target) const {
+  if (target.quantity == Quantity::Reaction &&
+      !(target.support >= 1 && target.support <= model_.numSupports)) {
+    throw std::invalid_argument("the beam has no support " + std::to_string(target.support));
+  }
   InfluenceLine line;
   line.target_ = target;
   line.length_ = model_.beamLength();

@@ -61,6 +61,7 @@ class InfluenceBasis {
   // Nothing for a beam whose equations cannot be solved. The model must pass the validation.
   static std::optional<InfluenceBasis> of(const BeamModel& model);
 
+  // Throws std::invalid_argument for a reaction at a support the beam does not have.
   InfluenceLine line(const Target& target) const;
 
   // The value of the target under the fixed loads of the model alone (the start of every envelope).

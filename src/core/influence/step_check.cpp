@@ -66,12 +66,18 @@ Target rowTarget(const RunResults& results, Quantity quantity, int index) {
 
 std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults& results,
                                   Quantity quantity, int index) {
+  if (!results.truckRun) {
+    return {};
+  }
   return checkRowWithin(basis, results, quantity, index, roundingOf(results, quantity));
 }
 
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
                                  const std::function<bool(long done, long rows)>& rowDone,
                                  int threads) {
+  if (!results.truckRun) {
+    return {};
+  }
   struct Row {
     std::size_t quantity;
     int index;

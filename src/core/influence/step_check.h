@@ -26,7 +26,8 @@ struct StepCheck {
 // The target of row `index` of a table of a truck run: a support for reactions, else a station.
 Target rowTarget(const RunResults& results, Quantity quantity, int index);
 
-// Both bounds of one row of a truck run (results of runAnalysis on basis.model()).
+// Both bounds of one row of a truck run (results of runAnalysis on basis.model()); nothing to
+// check (every shortfall 0) after a run without trucks.
 std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults& results,
                                   Quantity quantity, int index);
 
@@ -40,11 +41,11 @@ struct WorstRow {
   bool operator==(const WorstRow&) const = default;
 };
 
-// Checks every row of every quantity of a truck run; the worst row of each quantity in the order
-// of the result tabs (of equal shortfalls the first row, Upper before Lower). The rows are shared
-// among `threads` threads (0: one per processor core). `rowDone`, when given, is told on the
-// calling thread how many rows are done and stops the check by answering false (the result is
-// then empty).
+// Checks every row of every quantity of a truck run (none after a run without trucks); the worst
+// row of each quantity in the order of the result tabs (of equal shortfalls the first row, Upper
+// before Lower). The rows are shared among `threads` threads (0: one per processor core).
+// `rowDone`, when given, is told on the calling thread how many rows are done and stops the check
+// by answering false (the result is then empty).
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
                                  const std::function<bool(long done, long rows)>& rowDone = {},
                                  int threads = 1);

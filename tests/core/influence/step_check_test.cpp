@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
@@ -70,6 +71,14 @@ TEST(StepCheckTest, FindsWhatTheSweepStepMisses) {
       checkRun(*basis, results, [&](long done, long) { return ++told < 5 && done < 5; });
   EXPECT_EQ(told, 5);
   EXPECT_EQ(stopped, (std::array<WorstRow, 5>{}));
+
+  // A run without trucks has no envelopes to check.
+  RunResults fixedOnly;
+  m.numTrucks = 0;
+  ASSERT_EQ(runAnalysis(m, settings, fixedOnly), RunStatus::Completed);
+  EXPECT_EQ(checkRun(*basis, fixedOnly), (std::array<WorstRow, 5>{}));
+  EXPECT_EQ(checkRow(*basis, fixedOnly, Quantity::Moment, 2)[0], StepCheck{});
+  EXPECT_THROW(basis->line({Quantity::Reaction, 3, 0.0f}), std::invalid_argument);
   const WorstRow& moment = worst[static_cast<int>(Quantity::Moment)];
   EXPECT_GE(moment.check.shortfall, upper.shortfall);
   EXPECT_EQ(moment.bound, Bound::Upper);
