@@ -8,6 +8,8 @@
 #include "engine/stations.h"
 #include "files/project_file.h"
 #include "input/validation.h"
+#include "output/report.h"
+#include "output/report_painter.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
 #include "text/number_text.h"
@@ -98,11 +100,21 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  if (options.csv == "-") {
+  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  if (csv == "-") {
     out << composeResultsExport(model, results, head) << std::flush;
-  } else if (const auto failure = writeResultsExport(options.csv, model, results, head)) {
-    err << *failure << '\n';
-    return kExportUnwritable;
+  } else if (!csv.empty()) {
+    if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (!options.report.empty()) {
+    const report::ReportDocument document = composeReport(model, results, head, {});
+    if (const auto failure = gui::writeReportPdf(document, options.report)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
   }
 
   if (options.watch) {

@@ -18,6 +18,7 @@ using report::TableStyle;
 
 constexpr Font kHeadingFont{14, true};
 constexpr Font kBodyFont{10, false};
+constexpr int kHeadingSpace = 360;  // sets INPUT and RESULTS apart from what stands above
 
 std::string countText(int n) {
   return numberText(static_cast<double>(n));
@@ -65,7 +66,8 @@ class ReportComposer {
   }
   void blank() { paragraph(""); }
   void heading(std::string text) {
-    doc_.blocks.push_back(report::Paragraph{std::move(text), kHeadingFont, Align::Centre});
+    doc_.blocks.push_back(
+        report::Paragraph{std::move(text), kHeadingFont, Align::Centre, kHeadingSpace});
   }
   void rule() { doc_.blocks.push_back(report::Rule{}); }
   void check(double fraction) { doc_.blocks.push_back(report::PageBreakCheck{fraction}); }

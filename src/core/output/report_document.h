@@ -24,6 +24,7 @@ struct Paragraph {
   std::string text;
   Font font;
   Align align = Align::Left;
+  int spaceBefore = 0;  // twips left free above it, except at the top of a page
   bool operator==(const Paragraph&) const = default;
 };
 

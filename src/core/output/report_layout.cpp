@@ -152,6 +152,9 @@ class Paginator {
 
   void place(const Paragraph& p) {
     const int lh = m_.lineHeight(p.font);
+    if (pageHasBody()) {
+      y_ += p.spaceBefore;
+    }
     for (std::string& l : wrapText(p.text, p.font, setup_.printableWidth(), m_)) {
       breakIfBelow(lh);
       text({setup_.marginLeft, y_, setup_.printableWidth(), lh}, std::move(l), p.font, p.align);
@@ -215,8 +218,8 @@ class Paginator {
   }
 
   std::vector<Column> columnsOf(const Table& t) const {
-    std::vector<Column> columns;
     const std::vector<ColumnFormat> formats = parseTableFormat(t.format);
+    std::vector<int> widths;
     int total = 0;
     for (const ColumnFormat& f : formats) {
       total += f.width;
@@ -226,14 +229,79 @@ class Paginator {
                              ? static_cast<double>(setup_.printableWidth()) / total
                              : 1.0;
     int sum = 0;
-    int x = setup_.marginLeft;
     for (const ColumnFormat& f : formats) {
+      const int before = static_cast<int>(std::lround(sum * scale));
       sum += f.width;
-      const int right = setup_.marginLeft + static_cast<int>(std::lround(sum * scale));
-      columns.push_back({x, right - x, f.align});
-      x = right;
+      widths.push_back(static_cast<int>(std::lround(sum * scale)) - before);
+    }
+    widenForWords(t, widths);
+    std::vector<Column> columns;
+    int x = setup_.marginLeft;
+    for (std::size_t c = 0; c < formats.size(); ++c) {
+      columns.push_back({x, widths[c], formats[c].align});
+      x += widths[c];
     }
     return columns;
+  }
+
+  // A column too narrow for its longest word (a number such as " 9.599999") would break the word
+  // across lines. It takes the room it needs from columns with width to spare; the table keeps
+  // its width.
+  void widenForWords(const Table& t, std::vector<int>& widths) const {
+    std::vector<int> need(widths.size(), 0);
+    const auto consider = [&](const std::vector<std::string>& cells) {
+      for (std::size_t c = 0; c < std::min(cells.size(), widths.size()); ++c) {
+        need[c] = std::max(need[c], widestWord(cells[c]) + 3 * kCellPadX);
+      }
+    };
+    consider(splitTableCells(t.header));
+    for (const auto& row : t.rows) {
+      consider(row);
+    }
+    int deficit = 0;
+    int spare = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      deficit += std::max(0, need[c] - widths[c]);
+      spare += std::max(0, widths[c] - need[c]);
+    }
+    if (deficit == 0 || spare == 0) {
+      return;
+    }
+    const double given = std::min(1.0, static_cast<double>(spare) / deficit);
+    const double taken = std::min(1.0, static_cast<double>(deficit) / spare);
+    int change = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const int delta = need[c] > widths[c]
+                            ? static_cast<int>((need[c] - widths[c]) * given)
+                            : -static_cast<int>(std::ceil((widths[c] - need[c]) * taken));
+      widths[c] += delta;
+      change += delta;
+    }
+    // Rounding leaves a few twips over, which the widest column gives back.
+    *std::max_element(widths.begin(), widths.end()) -= change;
+  }
+
+  // The widest word of a text; a line's leading blanks belong to its first word, since the
+  // wrapping keeps them.
+  int widestWord(std::string_view text) const {
+    int widest = 0;
+    std::size_t start = 0;
+    bool lineStart = true;
+    while (start < text.size()) {
+      std::size_t from = start;
+      if (lineStart) {
+        from = text.find_first_not_of(' ', start);
+        from = from == std::string_view::npos ? text.size() : from;
+      }
+      std::size_t end = text.find_first_of(" \n", from);
+      end = end == std::string_view::npos ? text.size() : end;
+      if (end > start) {
+        widest = std::max(widest, m_.textWidth(text.substr(start, end - start), kPageFont));
+      }
+      lineStart = end < text.size() && text[end] == '\n';
+      start = end + 1;
+    }
+    return widest;
   }
 
   Row measureRow(const std::vector<std::string>& cells, const std::vector<Column>& columns) const {
@@ -429,15 +497,16 @@ std::vector<Page> layoutReport(const ReportDocument& document, const PageSetup& 
   return Paginator(document, setup, measurer).run();
 }
 
-PageSetup pageSetupFor(Paper paper) {
+PageSetup pageSetupForSize(int width, int height) {
   PageSetup setup;
-  if (paper == Paper::A4) {
-    setup.width = 11906;
-    setup.height = 16838;
-    setup.marginLeft = 900;
-    setup.marginRight = 900;
-  }
+  setup.width = width;
+  setup.height = height;
+  setup.marginLeft = setup.marginRight = std::clamp((width - 10240) / 2, 720, 1000);
   return setup;
+}
+
+PageSetup pageSetupFor(Paper paper) {
+  return paper == Paper::A4 ? pageSetupForSize(11906, 16838) : pageSetupForSize(12240, 15840);
 }
 
 }  // namespace tev::report

@@ -48,6 +48,9 @@ struct PageSetup {
   int printableWidth() const { return width - marginLeft - marginRight; }
   bool operator==(const PageSetup&) const = default;
 };
+// A page of the given size with margins that leave the report's widest table (10240 twips) room
+// where the paper allows.
+PageSetup pageSetupForSize(int width, int height);
 PageSetup pageSetupFor(Paper paper);
 
 struct Box {

@@ -199,6 +199,24 @@ TEST(ReportLayout, CellTextWrapsInsideItsColumnAndWideTablesStayInsideTheMargins
   EXPECT_GE(descriptionLines, 2);
 }
 
+// A column too narrow for a number borrows room from a column with width to spare, so that the
+// number never breaks across lines.
+TEST(ReportLayout, NumbersNeverBreakWhenTheTableHasRoom) {
+  const Table t{
+      TableStyle::Data, "+700|+^3000;", "Distance (m)|Shear (kN);", {{" 9.599999", " 1"}}};
+  const std::vector<Page> pages = layoutReport(linesThenBlocks(0, {t}), kPage, kMeasurer);
+  const Found number = find(pages, " 9.599999");
+  EXPECT_LE(kMeasurer.textWidth(" 9.599999", kBody), number.box.width);
+  // The table keeps its width.
+  int right = 0;
+  for (const PageItem& item : pages.at(0).items) {
+    if (const auto* l = std::get_if<PlacedLine>(&item)) {
+      right = std::max({right, l->x1, l->x2});
+    }
+  }
+  EXPECT_EQ(right, kPage.marginLeft + 3700);
+}
+
 TEST(ReportLayout, PicturesSpanThePrintableWidthAtTheirDrawingsProportions) {
   drawing::DisplayList wide;
   wide.width = 9000;
