@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -79,9 +80,10 @@ PrintPreview::PrintPreview(report::ReportDocument document, Settings& settings, 
     QAction* action = bar->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
+    const QString tip = QString(text).remove(QLatin1Char('&'));
     action->setToolTip(key.isEmpty()
-                           ? text
-                           : text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           ? tip
+                           : tip + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
                                  QStringLiteral(")"));
     connect(action, &QAction::triggered, this, slot);
     return action;
@@ -90,18 +92,30 @@ PrintPreview::PrintPreview(report::ReportDocument document, Settings& settings, 
   addAction("actionExportPdf", tr("&Export PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E),
             &PrintPreview::exportPdf);
   bar->addSeparator();
-  addAction("actionZoomIn", tr("Zoom &In"), QKeySequence::ZoomIn,
-            [this] { preview_->zoomIn(kZoomStep); });
-  addAction("actionZoomOut", tr("Zoom &Out"), QKeySequence::ZoomOut,
-            [this] { preview_->zoomOut(kZoomStep); });
-  addAction("actionFitWidth", tr("Fit &Width"), QKeySequence(), [this] { preview_->fitToWidth(); });
-  addAction("actionWholePage", tr("Whole Pa&ge"), QKeySequence(),
-            [this] { preview_->fitInView(); });
+  // The zoom buttons carry short texts; the full ones are their tool tips.
+  addAction("actionZoomIn", tr("Zoom &In"), QKeySequence::ZoomIn, [this] {
+    preview_->zoomIn(kZoomStep);
+  })->setIconText(QStringLiteral("+"));
+  addAction("actionZoomOut", tr("Zoom &Out"), QKeySequence::ZoomOut, [this] {
+    preview_->zoomOut(kZoomStep);
+  })->setIconText(QString(QChar(0x2212)));
+  addAction("actionFitWidth", tr("Fit &Width"), QKeySequence(), [this] {
+    preview_->fitToWidth();
+  })->setIconText(tr("Width"));
+  addAction("actionWholePage", tr("Whole Pa&ge"), QKeySequence(), [this] {
+    preview_->fitInView();
+  })->setIconText(tr("Page"));
   bar->addSeparator();
-  addAction("actionFirstPage", tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-            [this] { preview_->setCurrentPage(1); });
-  addAction("actionPreviousPage", tr("Previous"), QKeySequence(Qt::Key_PageUp),
-            [this] { preview_->setCurrentPage(preview_->currentPage() - 1); });
+  // Page navigation shows arrows; the texts stay as tool tips.
+  const auto withIcon = [this](QAction* action, QStyle::StandardPixmap icon) {
+    action->setIcon(style()->standardIcon(icon));
+  };
+  withIcon(addAction("actionFirstPage", tr("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+                     [this] { preview_->setCurrentPage(1); }),
+           QStyle::SP_MediaSkipBackward);
+  withIcon(addAction("actionPreviousPage", tr("Previous Page"), QKeySequence(Qt::Key_PageUp),
+                     [this] { preview_->setCurrentPage(preview_->currentPage() - 1); }),
+           QStyle::SP_ArrowLeft);
   pageBox_ = new QSpinBox(bar);
   pageBox_->setObjectName(QStringLiteral("pageNumber"));
   pageBox_->setKeyboardTracking(false);
@@ -109,12 +123,12 @@ PrintPreview::PrintPreview(report::ReportDocument document, Settings& settings, 
   pageCount_ = new QLabel(bar);
   bar->addWidget(pageCount_);
   connect(pageBox_, &QSpinBox::valueChanged, preview_, &QPrintPreviewWidget::setCurrentPage);
-  addAction("actionNextPage", tr("Next"), QKeySequence(Qt::Key_PageDown),
-            [this] { preview_->setCurrentPage(preview_->currentPage() + 1); });
-  addAction("actionLastPage", tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End),
-            [this] { preview_->setCurrentPage(preview_->pageCount()); });
-  bar->addSeparator();
-  addAction("actionClose", tr("&Close"), QKeySequence(), [this] { reject(); });
+  withIcon(addAction("actionNextPage", tr("Next Page"), QKeySequence(Qt::Key_PageDown),
+                     [this] { preview_->setCurrentPage(preview_->currentPage() + 1); }),
+           QStyle::SP_ArrowRight);
+  withIcon(addAction("actionLastPage", tr("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                     [this] { preview_->setCurrentPage(preview_->pageCount()); }),
+           QStyle::SP_MediaSkipForward);
 
   // The pages fill the window below the tool bar and follow its size.
   auto* layout = new QVBoxLayout(this);
