@@ -1,8 +1,9 @@
 #include "run_command.h"
 
 #include <chrono>
-#include <stdexcept>
 
+#include "drawing/result_diagrams.h"
+#include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
@@ -12,7 +13,6 @@
 #include "output/report_painter.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
-#include "text/number_text.h"
 
 namespace tev::cli {
 
@@ -66,13 +66,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
     return kValidationFailed;
   }
 
-  const float smallest = minimumIncrement(model);
   const float increment = options.increment.value_or(defaultIncrement(model));
-  if (!(increment >= smallest) || !(smallest > 0.0f)) {
-    err << "Smallest legal increment to solve the shear, moment, and deflection = "
-        << numberText(smallest) << '\n';
-    return kUsageError;
-  }
   RunSettings settings;
   settings.graphIncrement = increment;
   settings.truckIncrement = increment;
@@ -88,11 +82,10 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   RunStatus status = RunStatus::Completed;
   try {
     status = runAnalysis(model, settings, results, progress, engine, 0);
-  } catch (const std::invalid_argument& refused) {
-    // A model the checks let through but the run cannot take, such as a truck so long that the
-    // step no longer moves it.
-    err << "The analysis cannot be run: " << refused.what() << ".\n";
-    return kValidationFailed;
+  } catch (const RunRefused& refused) {
+    err << refused.what() << '\n';
+    return refused.reason() == RunRefusal::Reason::IncrementTooSmall ? kUsageError
+                                                                     : kValidationFailed;
   }
   if (status == RunStatus::Singular) {
     err << kSingularSystemMessage << '\n';
@@ -110,7 +103,10 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
     }
   }
   if (!options.report.empty()) {
-    const report::ReportDocument document = composeReport(model, results, head, {});
+    const report::ReportDocument document =
+        composeReport(model, results, head,
+                      drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
+                                               drawing::kResultDiagramHeight));
     if (const auto failure = gui::writeReportPdf(document, options.report)) {
       err << *failure << '\n';
       return kExportUnwritable;

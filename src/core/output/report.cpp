@@ -49,7 +49,7 @@ class ReportComposer {
   ReportComposer(const BeamModel& model, const RunResults& results)
       : m_(model), r_(results), u_(unitsOf(model)) {}
 
-  report::ReportDocument compose(const ExportHead& head, const ReportDiagrams& diagrams) {
+  report::ReportDocument compose(const ExportHead& head, const drawing::RunDiagrams& diagrams) {
     doc_.pageHeader = reportPageHeader(head);
     doc_.pageFooter = std::string("Support for this software is available on the internet @ ") +
                       kSupportWebAddress;
@@ -303,7 +303,7 @@ class ReportComposer {
     }
   }
 
-  void writeDiagrams(const ReportDiagrams& d) {
+  void writeDiagrams(const drawing::RunDiagrams& d) {
     doc_.blocks.push_back(report::NewPage{});
     doc_.blocks.push_back(report::Picture{d.beam, 400});
     doc_.blocks.push_back(report::Picture{d.shear, 1000});
@@ -327,7 +327,7 @@ std::string reportPageHeader(const ExportHead& head) {
 }
 
 report::ReportDocument composeReport(const BeamModel& model, const RunResults& results,
-                                     const ExportHead& head, const ReportDiagrams& diagrams) {
+                                     const ExportHead& head, const drawing::RunDiagrams& diagrams) {
   return ReportComposer(model, results).compose(head, diagrams);
 }
 

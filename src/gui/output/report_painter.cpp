@@ -11,6 +11,7 @@
 #include "files/file_io.h"
 #include "model/limits.h"
 #include "output/report_text_measurer.h"
+#include "widgets/display_list_painter.h"
 
 namespace tev::gui {
 
@@ -73,6 +74,9 @@ void paintReportPage(QPainter& painter, const report::Page& page,
                        QString::fromStdString(text->text));
     } else if (const auto* line = std::get_if<report::PlacedLine>(&item)) {
       painter.drawLine(QLineF(line->x1, line->y1, line->x2, line->y2));
+    } else if (const auto* picture = std::get_if<report::PlacedPicture>(&item)) {
+      const auto& block = std::get<report::Picture>(document.blocks.at(picture->block));
+      paintDisplayList(painter, block.drawing, rectOf(picture->box));
     }
   }
   painter.restore();

@@ -330,7 +330,7 @@ TEST(Report, PageHeaderCarriesTheCheckFieldsWithTheirBlanksAndPageNumber) {
 TEST(Report, DiagramsFillTheLastTwoPagesInPairs) {
   Composed c;
   plainBeam(c.model, c.results);
-  ReportDiagrams diagrams;
+  drawing::RunDiagrams diagrams;
   diagrams.beam.width = 1;
   diagrams.shear.width = 2;
   diagrams.moment.width = 3;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "drawing/result_diagrams.h"
+#include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/stations.h"
 #include "files/project_file.h"
@@ -29,7 +31,9 @@ report::ReportDocument exampleReport(const char* example) {
   run.graphIncrement = run.truckIncrement = defaultIncrement(model);
   RunResults results;
   runAnalysis(model, run, results);
-  return composeReport(model, results, {path, "01-02-2027", "03:04:05"}, {});
+  return composeReport(model, results, {path, "01-02-2027", "03:04:05"},
+                       drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
+                                                drawing::kResultDiagramHeight));
 }
 
 int pixels(int twips, int dpi) {
