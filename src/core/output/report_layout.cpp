@@ -331,6 +331,18 @@ class Paginator {
     return height;
   }
 
+  // The header and the first row of a data table, which stay together; a first row taller than a
+  // page is split anyway, so then its first line.
+  int openingHeight(const Table& t, const std::vector<Column>& columns) const {
+    const int header =
+        t.header.empty() ? 0 : rowHeight(measureRow(splitTableCells(t.header), columns).lineCount);
+    if (t.rows.empty()) {
+      return header;
+    }
+    const int firstRow = rowHeight(measureRow(t.rows.front(), columns).lineCount);
+    return header + firstRow > bodyBottom() - bodyTop_ ? header + rowHeight(1) : header + firstRow;
+  }
+
   // The height a title needs on its page: itself, the titles after it and the header and first
   // row of the data table they name, so that no title stands alone at the foot of a page.
   int keptTogetherHeight(const Table& title) const {
@@ -344,13 +356,7 @@ class Paginator {
         height += tableHeight(*next);
         continue;
       }
-      const std::vector<Column> columns = columnsOf(*next);
-      if (!next->header.empty()) {
-        height += rowHeight(measureRow(splitTableCells(next->header), columns).lineCount);
-      }
-      if (!next->rows.empty()) {
-        height += rowHeight(measureRow(next->rows.front(), columns).lineCount);
-      }
+      height += openingHeight(*next, columnsOf(*next));
       break;
     }
     return height;
@@ -368,8 +374,7 @@ class Paginator {
     if (title) {
       breakIfBelow(keptTogetherHeight(t));
     } else {
-      breakIfBelow(headerHeight +
-                   (t.rows.empty() ? 0 : rowHeight(measureRow(t.rows.front(), columns).lineCount)));
+      breakIfBelow(openingHeight(t, columns));
     }
     const int left = columns.front().x;
     const int right = columns.back().x + columns.back().width;

@@ -1,7 +1,5 @@
 #include "output/report_text_measurer.h"
 
-#include <QFontMetricsF>
-
 #include <cmath>
 
 namespace tev::gui {
@@ -16,8 +14,17 @@ QFont reportFont(const QString& family, report::Font font) {
   return f;
 }
 
+const QFontMetricsF& ReportTextMeasurer::metrics(report::Font font) const {
+  const std::pair<int, bool> key{font.size, font.bold};
+  auto found = metrics_.find(key);
+  if (found == metrics_.end()) {
+    found = metrics_.emplace(key, QFontMetricsF(reportFont(family_, font))).first;
+  }
+  return found->second;
+}
+
 int ReportTextMeasurer::lineHeight(report::Font font) const {
-  return static_cast<int>(std::ceil(QFontMetricsF(reportFont(family_, font)).lineSpacing()));
+  return static_cast<int>(std::ceil(metrics(font).lineSpacing()));
 }
 
 int ReportTextMeasurer::textWidth(std::string_view text, report::Font font) const {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+
+#include <map>
+#include <utility>
 
 #include "output/report_layout.h"
 
@@ -21,7 +25,10 @@ class ReportTextMeasurer : public report::TextMeasurer {
   int textWidth(std::string_view text, report::Font font) const override;
 
  private:
+  const QFontMetricsF& metrics(report::Font font) const;
+
   QString family_;
+  mutable std::map<std::pair<int, bool>, QFontMetricsF> metrics_;  // by size and weight
 };
 
 }  // namespace tev::gui

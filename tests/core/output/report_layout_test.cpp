@@ -158,6 +158,30 @@ TEST(ReportLayout, ALongTableContinuesOnTheNextPageWithItsHeaderRepeated) {
   EXPECT_EQ(expectedRow, 151);
 }
 
+// A row taller than a whole page is split between pages, each part under the repeated header.
+TEST(ReportLayout, ARowTallerThanAPageContinuesOnTheNextPage) {
+  Table t = dataTable(2);
+  std::string description;
+  for (int i = 0; i < 400; ++i) {
+    description += (i > 0 ? " w" : "w") + std::to_string(i);
+  }
+  t.rows[0][1] = description;
+  const std::vector<Page> pages = layoutReport(linesThenBlocks(5, {t}), kPage, kMeasurer);
+  ASSERT_GE(pages.size(), 2u);
+  std::string rebuilt;
+  for (const Page& p : pages) {
+    for (const PageItem& item : p.items) {
+      if (const auto* text = std::get_if<PlacedText>(&item); text && text->text[0] == 'w') {
+        rebuilt += (rebuilt.empty() ? "" : " ") + text->text;
+        EXPECT_LE(text->box.bottom(), kPage.height - kPage.marginBottom);
+      }
+    }
+  }
+  EXPECT_EQ(rebuilt, description);
+  EXPECT_EQ(findAll(pages, "Description").size(), pages.size());
+  EXPECT_EQ(find(pages, "row 2").page, static_cast<int>(pages.size()));
+}
+
 TEST(ReportLayout, ATitleMovesWithTheFirstRowsOfItsTable) {
   const int lh = kMeasurer.lineHeight(kBody);
   const int bottom = kPage.height - kPage.marginBottom;
