@@ -183,7 +183,8 @@ void startGuiOnce() {
   static int argc = 3;
   static char program[] = "tev_cli_tests", platform[] = "-platform", offscreen[] = "offscreen";
   static char* argv[] = {program, platform, offscreen, nullptr};
-  static QGuiApplication app(argc, argv);
+  // Kept to the end of the process: Qt's own clean-up must not run after main has returned.
+  [[maybe_unused]] static QGuiApplication* app = new QGuiApplication(argc, argv);
 }
 
 TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {
