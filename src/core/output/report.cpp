@@ -7,6 +7,7 @@
 #include "results/result_headings.h"
 #include "results/result_tables.h"
 #include "text/number_text.h"
+#include "text/version_text.h"
 
 namespace tev {
 
@@ -321,9 +322,9 @@ class ReportComposer {
 }  // namespace
 
 std::string reportPageHeader(const ExportHead& head) {
-  return std::string("TEV  Version ") + kVersionText + "\nFile Name = " + head.projectPath +
-         "\nRun Date = " + head.date + "\nRun Time = " + head.time +
-         "\nInput By:" + "|Checked By:      |Page %d" + "\n\n\n\n" + "Date Checked:           ";
+  return versionHeading() + "\nFile Name = " + head.projectPath + "\nRun Date = " + head.date +
+         "\nRun Time = " + head.time + "\nInput By:" + "|Checked By:      |Page %d" + "\n\n\n\n" +
+         "Date Checked:           ";
 }
 
 report::ReportDocument composeReport(const BeamModel& model, const RunResults& results,
