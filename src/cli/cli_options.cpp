@@ -137,8 +137,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   RunOptions& run = parsed.run;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue =
-        arg == "--increment" || arg == "--csv" || arg == "--watch" || arg == "--engine";
+    const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
+                            arg == "--watch" || arg == "--engine";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -150,6 +150,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       (arg == "--increment" ? run.increment : run.watch) = *value;
     } else if (arg == "--csv") {
       run.csv = args[++i];
+    } else if (arg == "--report") {
+      run.report = args[++i];
+      if (run.report.empty()) {
+        return error("--report needs a file name");
+      }
     } else if (arg == "--engine") {
       const std::string& name = args[++i];
       if (name == "fast") {
@@ -175,14 +180,16 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
 
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
-                    [--watch VALUE] [--engine reference|fast] [--check-step]
+                    [--report FILE.pdf] [--watch VALUE] [--engine reference|fast]
+                    [--check-step]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE]
        tev-cli --help
 
 Analyses the beam of a TEV project file (every version the program reads) and writes
-the results export file: the whole input and the results as comma-separated lines.
+the results export file: the whole input and the results as comma-separated lines;
+with --report also the printed report as a PDF file.
 
   PROJECT           the project file (.dat)
   --increment X     distance between result points, which is also the step by which
@@ -191,7 +198,9 @@ the results export file: the whole input and the results as comma-separated line
                     increment.
   --include-weight  include the self-weight of the sections in the analysis
   --csv FILE        write the export to FILE (replaced whole, never left half-written);
-                    without it, or with "-", to standard output
+                    with "-", or without it and without --report, to standard output
+  --report FILE     write the printed report, with its diagrams, to FILE as a PDF
+                    (replaced whole, never left half-written)
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
@@ -215,7 +224,7 @@ Exit status:
      a support, distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file
   4  the beam's equations cannot be solved (singular system)
-  5  the export file or the influence line cannot be written
+  5  the export file, the report or the influence line cannot be written
 )";
 }
 

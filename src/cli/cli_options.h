@@ -24,7 +24,10 @@ struct RunOptions {
   std::string project;
   std::optional<float> increment;
   bool includeWeight = false;
-  std::string csv = "-";  // "-" is standard output
+  // The export file; "-" is standard output, where the export goes when no file is given and no
+  // report is asked for.
+  std::optional<std::string> csv;
+  std::string report;  // the printed report as a PDF file; empty for none
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
   bool checkStep = false;  // report how far the sweep step lets the envelopes fall short

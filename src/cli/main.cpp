@@ -1,7 +1,10 @@
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,20 @@ int main(int argc, char** argv) {
       return tev::cli::influenceProject(command.influence, std::cout, std::cerr);
     case tev::cli::ParsedCommand::Kind::Run:
       break;
+  }
+  // The report's fonts and painting need Qt's GUI module, without any window.
+  std::unique_ptr<QGuiApplication> gui;
+  if (!command.run.report.empty()) {
+    // Qt's own notes (such as a missing runtime folder) are no business of the command's user.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << text.toStdString() << '\n';
+      }
+    });
+    static int guiArgc = 3;
+    static char program[] = "tev-cli", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* guiArgv[] = {program, platform, offscreen, nullptr};
+    gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -1,9 +1,13 @@
 #include "run_command.h"
 
+#include "drawing/result_diagrams.h"
+#include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
 #include "influence_command.h"
+#include "output/report.h"
+#include "output/report_painter.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
 #include "progress_line.h"
@@ -45,11 +49,24 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  if (options.csv == "-") {
+  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  if (csv == "-") {
     out << composeResultsExport(model, results, head) << std::flush;
-  } else if (const auto failure = writeResultsExport(options.csv, model, results, head)) {
-    err << *failure << '\n';
-    return kExportUnwritable;
+  } else if (!csv.empty()) {
+    if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (!options.report.empty()) {
+    const report::ReportDocument document =
+        composeReport(model, results, head,
+                      drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
+                                               drawing::kResultDiagramHeight));
+    if (const auto failure = gui::writeReportPdf(document, options.report)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
   }
 
   if (options.watch) {

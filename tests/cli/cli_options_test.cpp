@@ -6,19 +6,21 @@ namespace tev::cli {
 namespace {
 
 TEST(CliOptions, ReadsEveryOption) {
-  const ParsedCommand parsed =
-      parseCommandLine({"run", "beam.dat", "--increment", "0.5", "--include-weight", "--csv",
-                        "out.csv", "--watch", "1e-6", "--engine", "reference"});
+  const ParsedCommand parsed = parseCommandLine(
+      {"run", "beam.dat", "--increment", "0.5", "--include-weight", "--csv", "out.csv", "--watch",
+       "1e-6", "--engine", "reference", "--report", "out.pdf"});
   ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
   EXPECT_EQ(parsed.run.project, "beam.dat");
   EXPECT_EQ(parsed.run.increment, 0.5f);
   EXPECT_TRUE(parsed.run.includeWeight);
   EXPECT_EQ(parsed.run.csv, "out.csv");
+  EXPECT_EQ(parsed.run.report, "out.pdf");
   EXPECT_EQ(parsed.run.watch, 1e-6f);
   EXPECT_EQ(parsed.run.engine, EngineChoice::Reference);
 
   const ParsedCommand plain = parseCommandLine({"run", "beam.dat"});
-  EXPECT_EQ(plain.run.csv, "-");
+  EXPECT_FALSE(plain.run.csv.has_value());
+  EXPECT_TRUE(plain.run.report.empty());
   EXPECT_FALSE(plain.run.increment.has_value());
   EXPECT_EQ(plain.run.engine, EngineChoice::Fast);
 }
@@ -34,6 +36,8 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
       {"run", "a.dat", "--watch", "1e999"},
       {"run", "a.dat", "--engine", "quick"},
       {"run", "a.dat", "--colour"},
+      {"run", "a.dat", "--report"},
+      {"run", "a.dat", "--report", ""},
   };
   for (const auto& args : bad) {
     const ParsedCommand parsed = parseCommandLine(args);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -250,6 +252,51 @@ TEST_F(RunCommand, InfluenceWritesTheLine) {
     EXPECT_EQ(o.err.substr(0, c.message.size()), c.message);
     EXPECT_TRUE(o.out.empty());
   }
+}
+
+// The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
+void startGuiOnce() {
+  static int argc = 3;
+  static char program[] = "tev_cli_tests", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {program, platform, offscreen, nullptr};
+  // Kept to the end of the process: Qt's own clean-up must not run after main has returned.
+  [[maybe_unused]] static QGuiApplication* app = new QGuiApplication(argc, argv);
+}
+
+TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {
+  startGuiOnce();
+  for (const char* example : {"three-span-girder-us.dat", "simple-span-metric.dat"}) {
+    SCOPED_TRACE(example);
+    const std::string project = (kSource / "examples" / example).string();
+    const std::string plainCsv = (dir_ / "plain.csv").string();
+    const std::string bothCsv = (dir_ / "both.csv").string();
+    const fs::path pdf = dir_ / "report.pdf";
+    ASSERT_EQ(run({"run", project, "--csv", plainCsv}).status, kSuccess);
+
+    const Outcome both = run({"run", project, "--csv", bothCsv, "--report", pdf.string()});
+    EXPECT_EQ(both.status, kSuccess) << both.err;
+    EXPECT_EQ(readBytes(bothCsv), readBytes(plainCsv));
+    EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+    fs::remove(pdf);
+
+    // Without --csv the report alone is written; "-" still sends the export to standard output.
+    const Outcome alone = run({"run", project, "--report", pdf.string()});
+    EXPECT_EQ(alone.status, kSuccess) << alone.err;
+    EXPECT_TRUE(alone.out.empty());
+    EXPECT_TRUE(fs::exists(pdf));
+    const Outcome piped = run({"run", project, "--csv", "-", "--report", pdf.string()});
+    EXPECT_EQ(piped.out, readBytes(plainCsv));
+  }
+}
+
+TEST_F(RunCommand, AReportThatCannotBeWrittenFailsLikeTheExport) {
+  startGuiOnce();
+  const std::string project = (kSource / "examples" / "simple-span-metric.dat").string();
+  const std::string pdf = (dir_ / "missing" / "report.pdf").string();
+  const Outcome o = run({"run", project, "--report", pdf});
+  EXPECT_EQ(o.status, kExportUnwritable);
+  EXPECT_NE(o.err.find(pdf), std::string::npos) << o.err;
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // Hand-checked exports: a folder per case holds the project, the arguments and the file.

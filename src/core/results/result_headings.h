@@ -30,6 +30,8 @@ inline Units unitsOf(const BeamModel& model) {
 // Unit labels: "m" / "ft."; "kN", "N", "Kips" / "lbs.".
 std::string lengthUnitLabel(bool metric);
 std::string forceUnitLabel(Units units);
+// "kN/m", "N/m", "Kips/ft." / "lbs./ft.".
+std::string forcePerLengthUnitLabel(Units units);
 
 // "Reaction", "Shear", "Moment", "Deflection", "Rotation".
 std::string quantityName(Quantity q);
