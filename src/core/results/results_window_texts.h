@@ -29,6 +29,10 @@ inline constexpr const char* kLowerBoundOption = "Show Lower Bound Values";
 // lower one (the largest downward value) for deflection and rotation.
 Bound initialBound(Quantity q);
 
+// The save dialog of "&Export Results".
+inline constexpr const char* kExportFilter = "Truck Data Files (*.csv)|*.csv|All Files (*.*)|*.*";
+inline constexpr const char* kExportExtension = "csv";
+
 // Cells of a diagnostic grid as text: row 0 is the heading row, column 0 the label column.
 using TextGrid = std::vector<std::vector<std::string>>;
 
