@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "app/twips.h"
@@ -18,8 +19,10 @@ namespace tev::gui {
 
 namespace {
 
-// Columns whose width the table does not give get this much, or more when their text needs it.
-constexpr int kDefaultColumnTwips = 1500;
+// Columns whose width the table does not give get at least this much.
+constexpr int kLeastColumnTwips = 1000;
+// Room around a cell's text, in pixels.
+constexpr int kCellPadding = 12;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ ResultTab::ResultTab(Quantity quantity, QWidget* parent)
   grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   grid_->verticalHeader()->hide();
   grid_->setWordWrap(false);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) |
                                                  Qt::Alignment(Qt::TextWordWrap));
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -129,19 +133,26 @@ void ResultTab::fill(const ResultTable& table) {
   for (int r = 0; r < grid_->rowCount(); ++r) {
     const auto& row = table.rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < grid_->columnCount(); ++c) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      const std::string& text = row[static_cast<std::size_t>(c)];
+      auto* item = new QTableWidgetItem(QString::fromStdString(text));
+      // Numbers line up on the right, names and directions read from the left.
+      const bool number = text.size() > 1 && (text[0] == ' ' || text[0] == '-') &&
+                          std::isdigit(static_cast<unsigned char>(text[1]));
+      item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       grid_->setItem(r, c, item);
     }
   }
+  // Each column takes the width the table gives it, or more where its cells need it: a number is
+  // never cut. Headings wrap to the width.
+  const QFontMetrics metrics(grid_->font());
   for (int c = 0; c < grid_->columnCount(); ++c) {
-    const auto given = static_cast<std::size_t>(c) < table.columnWidths.size()
-                           ? table.columnWidths[static_cast<std::size_t>(c)]
-                           : kDefaultColumnTwips;
-    int width = twipsToPixels(given, *grid_);
-    if (table.columnWidths.empty()) {
-      grid_->resizeColumnToContents(c);
-      width = std::max(width, grid_->columnWidth(c));
+    const auto column = static_cast<std::size_t>(c);
+    int width = twipsToPixels(
+        column < table.columnWidths.size() ? table.columnWidths[column] : kLeastColumnTwips,
+        *grid_);
+    for (const auto& row : table.rows) {
+      width = std::max(
+          width, metrics.horizontalAdvance(QString::fromStdString(row[column])) + kCellPadding);
     }
     grid_->setColumnWidth(c, width);
   }
