@@ -132,6 +132,8 @@ bool AnimatedRun::eventFilter(QObject* watched, QEvent* event) {
     stop_ = true;
     taken_.notify_all();
   }
+  // An event swallowed here must not count as accepted: a window asked to close stays open.
+  event->ignore();
   return true;
 }
 

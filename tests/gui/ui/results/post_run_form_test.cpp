@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -160,9 +161,21 @@ class PostRunFormTest : public QObject {
     Window w(example("three-span-girder-us.dat"));
     w.form.setPacedAnimation(true);
     QSignalSpy closed(&w.form, &PostRunForm::closed);
+    auto* tabs = w.form.findChild<QTabWidget*>("tabResults");
     int framesOfTruck2 = 0;
     connect(&w.form, &PostRunForm::frameShown, this, [&](int truck, Direction direction) {
-      if (truck == 2 && direction == Direction::Left && ++framesOfTruck2 == 5) {
+      if (truck != 2 || direction != Direction::Left) {
+        return;
+      }
+      ++framesOfTruck2;
+      if (framesOfTruck2 == 3) {
+        // Nothing but Escape gets through while the run goes on.
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QVERIFY(!w.form.close());
+        QCOMPARE(tabs->currentIndex(), 0);
+      }
+      if (framesOfTruck2 == 5) {
         QTest::keyClick(&w.form, Qt::Key_Escape);
       }
     });
