@@ -112,6 +112,12 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
       {{"run", span("weak.dat", "2,1,0,1,0,0,#TRUE#,0,#TRUE#,0")},
        kValidationFailed,
        "The modulus of elasticity must be greater than zero. \n"},
+      // A file may hold a single support, which no increment can analyse.
+      {{"run", write("one.dat",
+                     {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "1,1,0,1,0,200000,#TRUE#,0,#TRUE#,0",
+                      "\"\",0", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
+       kValidationFailed,
+       "The minimum number of supports = 2. \n"},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
        "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
