@@ -9,6 +9,13 @@
 
 namespace tev::gui {
 
+namespace {
+
+// Room beside a cell's text, in pixels.
+constexpr int kCellPadding = 8;
+
+}  // namespace
+
 GridDialog::GridDialog(const QString& caption, const TextGrid& grid, int columnTwips,
                        QWidget* parent)
     : QDialog(parent), grid_(new QTableWidget(this)) {
@@ -37,17 +44,18 @@ GridDialog::GridDialog(const QString& caption, const TextGrid& grid, int columnT
       grid_->setItem(r, c, item);
     }
   }
-  if (columnTwips > 0) {
-    for (int c = 0; c < columns; ++c) {
-      grid_->setColumnWidth(c, twipsToPixels(columnTwips, *grid_));
-    }
-  } else {
-    grid_->resizeColumnsToContents();
+  // Columns are as wide as given, or wider where a number needs it: none is cut.
+  grid_->resizeColumnsToContents();
+  for (int c = 0; c < columns; ++c) {
+    grid_->setColumnWidth(
+        c, std::max(grid_->columnWidth(c) + kCellPadding, twipsToPixels(columnTwips, *grid_)));
   }
+  grid_->setCurrentItem(nullptr);
 
   auto* close = new QPushButton(tr("Return"), this);
   close->setObjectName(QStringLiteral("cmdReturn"));
   close->setDefault(true);
+  close->setFocus();
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_);

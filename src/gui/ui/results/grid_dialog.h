@@ -13,7 +13,7 @@ class GridDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `columnTwips` is the width of every column; 0 fits each column to its text.
+  // Every column is `columnTwips` wide, or wider where its text needs it.
   GridDialog(const QString& caption, const TextGrid& grid, int columnTwips, QWidget* parent);
 
   QTableWidget* grid() const { return grid_; }
