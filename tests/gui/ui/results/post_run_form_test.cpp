@@ -199,6 +199,16 @@ class PostRunFormTest : public QObject {
     QCOMPARE(closed.count(), 1);
   }
 
+  void aRefusedRunIsExplainedAndClosesTheWindow() {
+    Window w(example("three-span-girder-us.dat"));
+    w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
+    QSignalSpy closed(&w.form, &PostRunForm::closed);
+    QVERIFY(!w.form.runAnalysis());
+    QCOMPARE(w.prompter.messages.size(), 1);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(w.form.results(), RunResults{});
+  }
+
   void reactionErrorGridHasARowPerUnknown() {
     for (const char* name : {"hinged-beam-metric.dat", "three-span-girder-us.dat"}) {
       Window w(example(name));
