@@ -117,10 +117,14 @@ void PostRunForm::placeWindow() {
 }
 
 void PostRunForm::setRunStatus(bool running) {
+  showStatus(running ? QString::fromLatin1(kRunStatusText) : QString(), running);
+}
+
+void PostRunForm::showStatus(const QString& text, bool bold) {
   QFont font = status_->font();
-  font.setBold(running);
+  font.setBold(bold);
   status_->setFont(font);
-  status_->setText(running ? QString::fromLatin1(kRunStatusText) : QString());
+  status_->setText(text);
 }
 
 bool PostRunForm::runAnalysis() {
@@ -201,7 +205,10 @@ void PostRunForm::showTab(int index, bool lower) {
 }
 
 void PostRunForm::refillBound(Quantity q, Bound b) {
+  // The row the user had selected stays selected and shows the truck of the other bound.
+  const int row = tab(q)->grid()->currentRow() + 1;
   tab(q)->showBound(boundResultTable(q, b, model_, results_), b);
+  tab(q)->selectRow(row);
 }
 
 void PostRunForm::onRowSelected(Quantity q, int row) {
@@ -209,14 +216,13 @@ void PostRunForm::onRowSelected(Quantity q, int row) {
       q == Quantity::Reaction ? model_.supportDist[row] : results_.stationDist[row];
   diagrams_->markStation(distance);
   if (!results_.truckRun) {
-    status_->setText(q == Quantity::Reaction ? QString()
-                                             : qs(stationStatus(q, row, model_, results_)));
+    showStatus(q == Quantity::Reaction ? QString() : qs(stationStatus(q, row, model_, results_)));
     return;
   }
   const Bound b = tab(q)->bound();
   const Envelope& bound = envelopeOf(results_, q, b);
   diagrams_->showTruck({bound.truck[row], bound.dir[row], bound.pos[row]});
-  status_->setText(qs(boundRowStatus(q, b, row, model_, results_)));
+  showStatus(qs(boundRowStatus(q, b, row, model_, results_)));
 }
 
 void PostRunForm::exportResults() {

@@ -62,6 +62,7 @@ class PostRunForm : public QMainWindow {
   void buildMenus();
   void placeWindow();
   void setRunStatus(bool running);
+  void showStatus(const QString& text, bool bold = false);
   void showFrame(const RunFrame& frame);
   void showResults();
   void refillBound(Quantity q, Bound b);

@@ -284,13 +284,16 @@ class PostRunFormTest : public QObject {
     QCOMPARE(w.form.diagrams()->markedStation(), results.stationDist[row]);
     QCOMPARE(w.status(), QString::fromStdString(boundRowStatus(Quantity::Moment, Bound::Upper, row,
                                                                w.model, results)));
-    // The lower bound of the same station may come from another truck.
+    // Switching the bound keeps the row and shows the truck of the other bound there.
     QTest::mouseClick(&w.option(Quantity::Moment, Bound::Lower), Qt::LeftButton);
-    w.tab(Quantity::Moment).selectRow(row + 1);
     const Envelope& lower = results.momentLower;
-    const ResultDiagramsPanel::TruckShown lowerShown{lower.truck[row + 1], lower.dir[row + 1],
-                                                     lower.pos[row + 1]};
-    QVERIFY(w.form.diagrams()->truckShown() == lowerShown);
+    for (const int r : {row, row + 1}) {
+      w.tab(Quantity::Moment).selectRow(r);
+      const ResultDiagramsPanel::TruckShown lowerShown{lower.truck[r], lower.dir[r], lower.pos[r]};
+      QVERIFY(w.form.diagrams()->truckShown() == lowerShown);
+      QCOMPARE(w.status(), QString::fromStdString(boundRowStatus(Quantity::Moment, Bound::Lower, r,
+                                                                 w.model, results)));
+    }
   }
 
   void ctrlCCopiesTheSelectedRowsWithTheHeading() {
