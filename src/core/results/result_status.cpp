@@ -1,6 +1,7 @@
 #include "results/result_status.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/number_text.h"
 
@@ -54,6 +55,17 @@ int nearestStation(const RunResults& results, float distance) {
   }
   const float below = results.stationDist[above - 1];
   return distance - below <= results.stationDist[above] - distance ? above - 1 : above;
+}
+
+int nearestSupport(const BeamModel& model, float distance) {
+  int nearest = 0;
+  for (int j = 1; j <= model.numSupports; ++j) {
+    if (nearest == 0 || std::fabs(model.supportDist[j] - distance) <
+                            std::fabs(model.supportDist[nearest] - distance)) {
+      nearest = j;
+    }
+  }
+  return nearest;
 }
 
 std::string stationStatus(Quantity q, int station, const BeamModel& model,

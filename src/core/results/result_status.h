@@ -14,6 +14,9 @@ namespace tev {
 // there are no stations.
 int nearestStation(const RunResults& results, float distance);
 
+// The support nearest to a distance (the earlier of two equally near); 0 without supports.
+int nearestSupport(const BeamModel& model, float distance);
+
 // The status line for the pointer over a diagram at station i: its distance and the value of
 // `q` there; after a truck run both bounds.
 std::string stationStatus(Quantity q, int station, const BeamModel& model,

@@ -39,7 +39,7 @@ struct Fixture {
   }
 };
 
-TEST(ResultStatus, NearestStation) {
+TEST(ResultStatus, NearestStationAndSupport) {
   Fixture f;
   const std::pair<float, int> cases[] = {{-3.0f, 1}, {0.0f, 1}, {2.4f, 1}, {2.6f, 2},
                                          {5.0f, 3},  {7.4f, 3}, {7.6f, 4}, {12.0f, 4}};
@@ -47,6 +47,11 @@ TEST(ResultStatus, NearestStation) {
     EXPECT_EQ(nearestStation(f.results, distance), station) << distance;
   }
   EXPECT_EQ(nearestStation(RunResults{}, 1.0f), 0);
+  // Supports at 0 and 10: halfway keeps the first.
+  EXPECT_EQ(nearestSupport(f.model, 4.0f), 1);
+  EXPECT_EQ(nearestSupport(f.model, 5.0f), 1);
+  EXPECT_EQ(nearestSupport(f.model, 5.5f), 2);
+  EXPECT_EQ(nearestSupport(f.model, 40.0f), 2);
 }
 
 TEST(ResultStatus, StationStatusNamesDistanceValueAndBothBoundsAfterATruckRun) {

@@ -54,11 +54,11 @@ AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
   qApp->installEventFilter(this);
   timer_.start(paced_ ? 0 : kFrameIntervalMs);
   std::thread worker([&] {
-    const RunProgress progress = [&](long done, long planned) {
-      return onPosition(results, done, planned);
-    };
+    const RunProgress goOn = [&](long, long) { return !stop_; };
+    const RunFrames frames{[&] { return paced_ || frameWanted_.load(std::memory_order_relaxed); },
+                           [&](const RunFrame& frame) { keepFrame(frame, results); }};
     try {
-      outcome.status = runAnalysis(model_, settings_, results, progress, RunEngine::Fast, 1);
+      outcome.status = runAnalysis(model_, settings_, results, goOn, RunEngine::Fast, 1, frames);
     } catch (const std::exception& refused) {
       results = RunResults{};
       outcome.status = RunStatus::Aborted;
@@ -78,35 +78,41 @@ AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
   return outcome;
 }
 
-bool AnimatedRun::onPosition(const RunResults& results, long done, long planned) {
-  if (stop_) {
-    return false;
+// On the worker thread, between positions: copies the frame (its station arrays live only during
+// the call) with the fixed scales of the run, and in slow motion waits until the window took it.
+void AnimatedRun::keepFrame(const RunFrame& frame, const RunResults& results) {
+  frameWanted_ = false;
+  std::unique_lock lock(mutex_);
+  RunResults& position = frame_.position;
+  position.truckRun = true;
+  position.beamLength = results.beamLength;
+  position.currentTruck = frame.truck;
+  position.truckDirection = frame.direction;
+  position.frontAxlePos = frame.frontAxlePos;
+  position.axles = frame.axles != nullptr ? *frame.axles : AxlesOnBeam{};
+  position.numStations = static_cast<int>(frame.stationDist.size());
+  // Station arrays are indexed from 1.
+  const auto fromOne = [](std::vector<float>& to, std::span<const float> from) {
+    to.assign(1, 0.0f);
+    to.insert(to.end(), from.begin(), from.end());
+  };
+  fromOne(position.stationDist, frame.stationDist);
+  fromOne(position.shear, frame.shear);
+  fromOne(position.moment, frame.moment);
+  fromOne(position.deflection, frame.deflection);
+  position.diagramMaxShear = results.diagramMaxShear;
+  position.diagramMaxMoment = results.diagramMaxMoment;
+  position.diagramMaxDeflection = results.diagramMaxDeflection;
+  frame_.done = frame.done;
+  frame_.planned = frame.planned;
+  frameWaiting_ = true;
+  if (paced_) {
+    taken_.wait(lock, [&] { return !frameWaiting_ || stop_; });
   }
-  if (paced_ || frameWanted_.exchange(false)) {
-    std::unique_lock lock(mutex_);
-    frame_.truck = results.currentTruck;
-    frame_.direction = results.truckDirection;
-    frame_.frontAxlePos = results.frontAxlePos;
-    frame_.axles = results.axles;
-    frame_.stationDist = results.stationDist;
-    frame_.shear = results.shear;
-    frame_.moment = results.moment;
-    frame_.deflection = results.deflection;
-    frame_.maxShear = results.diagramMaxShear;
-    frame_.maxMoment = results.diagramMaxMoment;
-    frame_.maxDeflection = results.diagramMaxDeflection;
-    frame_.done = done;
-    frame_.planned = planned;
-    frameWaiting_ = true;
-    if (paced_) {
-      taken_.wait(lock, [&] { return !frameWaiting_ || stop_; });
-    }
-  }
-  return !stop_;
 }
 
 void AnimatedRun::takeFrame() {
-  RunFrame frame;
+  AnimationFrame frame;
   {
     const std::lock_guard lock(mutex_);
     if (!frameWaiting_) {

@@ -16,16 +16,12 @@
 
 namespace tev::gui {
 
-// One truck position as the animation draws it: the truck, where it stands and which way it
-// faces, its axles on the beam, the stations with their values for that position, the fixed
-// scales of the diagrams, and how far the run has come.
-struct RunFrame {
-  int truck = 0;
-  Direction direction = Direction::None;
-  float frontAxlePos = 0.0f;
-  AxlesOnBeam axles;
-  std::vector<float> stationDist, shear, moment, deflection;
-  float maxShear = 0.0f, maxMoment = 0.0f, maxDeflection = 0.0f;
+// One truck position as the animation draws it, held for the window: the run's state of that
+// position (the truck, its direction, front-axle position and axles on the beam, the stations
+// with shear, moment and deflection, the fixed scales of the diagrams) and how far the run has
+// come.
+struct AnimationFrame {
+  RunResults position;
   long done = 0;
   long planned = 0;
 };
@@ -54,13 +50,13 @@ class AnimatedRun : public QObject {
   void setPaced(bool paced) { paced_ = paced; }
 
  Q_SIGNALS:
-  void frameReady(const tev::gui::RunFrame& frame);
+  void frameReady(const tev::gui::AnimationFrame& frame);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool onPosition(const RunResults& results, long done, long planned);
+  void keepFrame(const RunFrame& frame, const RunResults& results);
   void takeFrame();
 
   const BeamModel& model_;
@@ -74,7 +70,7 @@ class AnimatedRun : public QObject {
   std::mutex mutex_;
   std::condition_variable taken_;
   bool frameWaiting_ = false;  // guarded by mutex_
-  RunFrame frame_;             // guarded by mutex_
+  AnimationFrame frame_;       // guarded by mutex_
 };
 
 }  // namespace tev::gui

@@ -52,7 +52,7 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
       prompter_(prompter),
       projectPath_(std::move(projectPath)),
       tabWidget_(new QTabWidget(this)),
-      diagrams_(new ResultDiagramsPanel(model, this)),
+      diagrams_(new ResultDiagramsPanel(model, results_, this)),
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("postrunform"));
@@ -80,6 +80,16 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
   progress_->setMaximumWidth(200);
   progress_->hide();
   statusBar()->addPermanentWidget(progress_);
+  connect(diagrams_, &ResultDiagramsPanel::pointerAt, this,
+          [this](ResultDiagramsPanel::Surface surface, float distance) {
+            onPointerAt(static_cast<int>(surface), distance);
+          });
+  connect(diagrams_, &ResultDiagramsPanel::clickedAt, this,
+          [this](ResultDiagramsPanel::Surface surface, float distance) {
+            onDiagramClicked(static_cast<int>(surface), distance);
+          });
+  connect(diagrams_, &ResultDiagramsPanel::pointerLeft, this,
+          [this] { showStatus(selectionStatus_); });
   buildMenus();
 }
 
@@ -128,6 +138,11 @@ void PostRunForm::showStatus(const QString& text, bool bold) {
 }
 
 bool PostRunForm::runAnalysis() {
+  if (const auto refusal = runRefusal(model_, runSettings_)) {
+    prompter_.message(qs(refusal->message));
+    close();
+    return false;
+  }
   setRunStatus(true);
   placeWindow();
   const bool trucks = model_.numTrucks > 0;
@@ -164,15 +179,17 @@ bool PostRunForm::runAnalysis() {
   return true;
 }
 
-void PostRunForm::showFrame(const RunFrame& frame) {
+void PostRunForm::showFrame(const AnimationFrame& frame) {
   if (frame.planned > 0) {
     progress_->show();
     progress_->setRange(0, static_cast<int>(frame.planned));
     progress_->setValue(static_cast<int>(frame.done));
-    progress_->setFormat(tr("Truck %1 of %2").arg(frame.truck).arg(model_.numTrucks));
+    progress_->setFormat(
+        tr("Truck %1 of %2").arg(frame.position.currentTruck).arg(model_.numTrucks));
   }
   diagrams_->showFrame(frame);
-  Q_EMIT frameShown(frame.truck, frame.direction, frame.frontAxlePos);
+  Q_EMIT frameShown(frame.position.currentTruck, frame.position.truckDirection,
+                    frame.position.frontAxlePos);
 }
 
 void PostRunForm::showResults() {
@@ -184,11 +201,8 @@ void PostRunForm::showResults() {
       tab(q)->showStatic(staticResultTable(q, model_, results_));
     }
   }
-  if (results_.truckRun) {
-    diagrams_->showEnvelopes(results_);
-  } else {
-    diagrams_->showStatic(results_);
-  }
+  diagrams_->showResults();
+  selectionStatus_.clear();
 }
 
 void PostRunForm::showTab(int index, bool lower) {
@@ -216,13 +230,60 @@ void PostRunForm::onRowSelected(Quantity q, int row) {
       q == Quantity::Reaction ? model_.supportDist[row] : results_.stationDist[row];
   diagrams_->markStation(distance);
   if (!results_.truckRun) {
-    showStatus(q == Quantity::Reaction ? QString() : qs(stationStatus(q, row, model_, results_)));
+    selectionStatus_ =
+        q == Quantity::Reaction ? QString() : qs(stationStatus(q, row, model_, results_));
+    showStatus(selectionStatus_);
     return;
   }
   const Bound b = tab(q)->bound();
   const Envelope& bound = envelopeOf(results_, q, b);
   diagrams_->showTruck({bound.truck[row], bound.dir[row], bound.pos[row]});
-  showStatus(qs(boundRowStatus(q, b, row, model_, results_)));
+  selectionStatus_ = qs(boundRowStatus(q, b, row, model_, results_));
+  showStatus(selectionStatus_);
+}
+
+Quantity PostRunForm::quantityOf(int surface) const {
+  switch (static_cast<ResultDiagramsPanel::Surface>(surface)) {
+    case ResultDiagramsPanel::Surface::Shear:
+      return Quantity::Shear;
+    case ResultDiagramsPanel::Surface::Moment:
+      return Quantity::Moment;
+    case ResultDiagramsPanel::Surface::Deflection:
+      return Quantity::Deflection;
+    case ResultDiagramsPanel::Surface::Beam:
+      break;
+  }
+  return static_cast<Quantity>(tabWidget_->currentIndex());
+}
+
+void PostRunForm::onPointerAt(int surface, float distance) {
+  if (running_) {
+    return;
+  }
+  Quantity q = quantityOf(surface);
+  const int station = nearestStation(results_, distance);
+  if (station == 0) {
+    return;
+  }
+  // Over the beam with the reactions shown, the pointer reads the shear.
+  if (q == Quantity::Reaction) {
+    q = Quantity::Shear;
+  }
+  showStatus(qs(stationStatus(q, station, model_, results_)));
+}
+
+void PostRunForm::onDiagramClicked(int surface, float distance) {
+  if (running_) {
+    return;
+  }
+  const Quantity q = quantityOf(surface);
+  const int row = q == Quantity::Reaction ? nearestSupport(model_, distance)
+                                          : nearestStation(results_, distance);
+  if (row == 0) {
+    return;
+  }
+  tabWidget_->setCurrentIndex(static_cast<int>(q));
+  tab(q)->selectRow(row);
 }
 
 void PostRunForm::exportResults() {

@@ -18,7 +18,7 @@ namespace tev::gui {
 
 class ResultTab;
 class ResultDiagramsPanel;
-struct RunFrame;
+struct AnimationFrame;
 
 // The Results Window: runs the analysis as it opens, then shows the five result tables, the beam
 // and the shear, moment and deflection diagrams, and offers export, print preview, the diagram
@@ -63,7 +63,11 @@ class PostRunForm : public QMainWindow {
   void placeWindow();
   void setRunStatus(bool running);
   void showStatus(const QString& text, bool bold = false);
-  void showFrame(const RunFrame& frame);
+  void showFrame(const AnimationFrame& frame);
+  void onPointerAt(int surface, float distance);
+  void onDiagramClicked(int surface, float distance);
+  // The quantity a diagram surface reads: its own, or for the beam that of the current tab.
+  Quantity quantityOf(int surface) const;
   void showResults();
   void refillBound(Quantity q, Bound b);
   void onRowSelected(Quantity q, int row);
@@ -80,6 +84,8 @@ class PostRunForm : public QMainWindow {
   QString projectPath_;
   RunResults results_;
   bool running_ = false;
+  QString selectionStatus_;  // the status line of the selected row, shown again when the pointer
+                             // leaves the diagrams
   bool paced_ = false;
   float lastGraphIncrement_ = 0.0f;
 

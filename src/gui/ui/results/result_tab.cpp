@@ -20,7 +20,7 @@ namespace tev::gui {
 namespace {
 
 // Columns whose width the table does not give get at least this much.
-constexpr int kLeastColumnTwips = 1000;
+constexpr int kLeastColumnTwips = 1500;
 // Room around a cell's text, in pixels.
 constexpr int kCellPadding = 12;
 

@@ -204,7 +204,9 @@ class PostRunFormTest : public QObject {
     w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
     QSignalSpy closed(&w.form, &PostRunForm::closed);
     QVERIFY(!w.form.runAnalysis());
-    QCOMPARE(w.prompter.messages.size(), 1);
+    const auto refusal = runRefusal(w.model, w.runSettings);
+    QVERIFY(refusal.has_value());
+    QCOMPARE(w.prompter.messages, QStringList{QString::fromStdString(refusal->message)});
     QCOMPARE(closed.count(), 1);
     QCOMPARE(w.form.results(), RunResults{});
   }
