@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "drawing/diagram_frame.h"
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
@@ -25,6 +26,8 @@
 #include "ui/results/grid_dialog.h"
 #include "ui/results/result_diagrams_panel.h"
 #include "ui/results/result_tab.h"
+#include "widgets/display_list_painter.h"
+#include "widgets/display_list_view.h"
 
 Q_DECLARE_METATYPE(tev::Direction)
 
@@ -296,6 +299,32 @@ class PostRunFormTest : public QObject {
       QCOMPARE(w.status(), QString::fromStdString(boundRowStatus(Quantity::Moment, Bound::Lower, r,
                                                                  w.model, results)));
     }
+  }
+
+  void hoverReadsTheStationAndAClickSelectsIt() {
+    Window w(example("three-span-girder-us.dat"));
+    QVERIFY(w.form.runAnalysis());
+    const RunResults& results = w.form.results();
+    DisplayListView& moment = *w.form.diagrams()->surface(ResultDiagramsPanel::Surface::Moment);
+    const int station = results.numStations / 3;
+    // The point of the surface where the station stands on the axis.
+    const drawing::DisplayList& list = moment.displayList();
+    const drawing::DiagramFrame frame(results.beamLength, list.width, list.height);
+    const QPoint at = displayListTransform(list, QRectF(moment.rect()))
+                          .map(QPointF(frame.x(results.stationDist[station]), frame.axisY()))
+                          .toPoint();
+    QTest::mouseMove(&moment, at);
+    QCOMPARE(w.status(),
+             QString::fromStdString(stationStatus(Quantity::Moment, station, w.model, results)));
+
+    QTest::mouseClick(&moment, Qt::LeftButton, {}, at);
+    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(), 2);
+    QCOMPARE(w.grid(Quantity::Moment).currentRow(), station - 1);
+    const Envelope& upper = results.momentUpper;
+    const ResultDiagramsPanel::TruckShown shown{upper.truck[station], upper.dir[station],
+                                                upper.pos[station]};
+    QVERIFY(w.form.diagrams()->truckShown() == shown);
+    QCOMPARE(w.form.diagrams()->markedStation(), results.stationDist[station]);
   }
 
   void ctrlCCopiesTheSelectedRowsWithTheHeading() {
