@@ -167,7 +167,6 @@ bool PostRunForm::runAnalysis() {
     close();
     return false;
   }
-  lastGraphIncrement_ = runSettings_.graphIncrement;
   showResults();
   tabWidget_->setCurrentIndex(0);
   if (results_.truckRun) {

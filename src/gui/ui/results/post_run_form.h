@@ -87,6 +87,8 @@ class PostRunForm : public QMainWindow {
   QString selectionStatus_;  // the status line of the selected row, shown again when the pointer
                              // leaves the diagrams
   bool paced_ = false;
+  // The increment the diagrams were last drawn with by Diagram Options: 0 at first, so that its
+  // first OK draws again even when the increment did not change.
   float lastGraphIncrement_ = 0.0f;
 
   QTabWidget* tabWidget_;
