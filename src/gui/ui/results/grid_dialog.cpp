@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,17 +19,18 @@ constexpr int kCellPadding = 8;
 
 GridDialog::GridDialog(const QString& caption, const TextGrid& grid, int columnTwips,
                        QWidget* parent)
-    : QDialog(parent), grid_(new QTableWidget(this)) {
+    : QDialog(parent) {
+  auto* table = new QTableWidget(this);
   setWindowTitle(caption);
   setModal(true);
-  grid_->setObjectName(QStringLiteral("grid"));
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
+  table->setObjectName(QStringLiteral("grid"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
   const int rows = static_cast<int>(grid.size());
   const int columns = rows > 0 ? static_cast<int>(grid.front().size()) : 0;
-  grid_->setRowCount(rows);
-  grid_->setColumnCount(columns);
+  table->setRowCount(rows);
+  table->setColumnCount(columns);
   // Row 0 and column 0 are fixed: they label the cells and look like headings.
   const QBrush fixed = palette().button();
   for (int r = 0; r < rows; ++r) {
@@ -41,16 +43,16 @@ GridDialog::GridDialog(const QString& caption, const TextGrid& grid, int columnT
       } else {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       }
-      grid_->setItem(r, c, item);
+      table->setItem(r, c, item);
     }
   }
   // Columns are as wide as given, or wider where a number needs it: none is cut.
-  grid_->resizeColumnsToContents();
+  table->resizeColumnsToContents();
   for (int c = 0; c < columns; ++c) {
-    grid_->setColumnWidth(
-        c, std::max(grid_->columnWidth(c) + kCellPadding, twipsToPixels(columnTwips, *grid_)));
+    table->setColumnWidth(
+        c, std::max(table->columnWidth(c) + kCellPadding, twipsToPixels(columnTwips, *table)));
   }
-  grid_->setCurrentItem(nullptr);
+  table->setCurrentItem(nullptr);
 
   auto* close = new QPushButton(tr("Return"), this);
   close->setObjectName(QStringLiteral("cmdReturn"));
@@ -58,19 +60,19 @@ GridDialog::GridDialog(const QString& caption, const TextGrid& grid, int columnT
   close->setFocus();
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(grid_);
+  layout->addWidget(table);
   layout->addWidget(close, 0, Qt::AlignRight);
 
   // Large enough for the whole grid where the screen allows, scrolling beyond.
-  int width = 2 * grid_->frameWidth();
+  int width = 2 * table->frameWidth();
   for (int c = 0; c < columns; ++c) {
-    width += grid_->columnWidth(c);
+    width += table->columnWidth(c);
   }
-  int height = 2 * grid_->frameWidth();
+  int height = 2 * table->frameWidth();
   for (int r = 0; r < rows; ++r) {
-    height += grid_->rowHeight(r);
+    height += table->rowHeight(r);
   }
-  grid_->setMinimumSize(std::min(width, 1000), std::min(height, 600));
+  table->setMinimumSize(std::min(width, 1000), std::min(height, 600));
 }
 
 }  // namespace tev::gui

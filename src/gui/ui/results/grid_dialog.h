@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QTableWidget>
 
 #include "results/results_window_texts.h"
 
@@ -15,11 +14,6 @@ class GridDialog : public QDialog {
  public:
   // Every column is `columnTwips` wide, or wider where its text needs it.
   GridDialog(const QString& caption, const TextGrid& grid, int columnTwips, QWidget* parent);
-
-  QTableWidget* grid() const { return grid_; }
-
- private:
-  QTableWidget* grid_;
 };
 
 }  // namespace tev::gui

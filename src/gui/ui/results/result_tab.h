@@ -18,8 +18,6 @@ class ResultTab : public QWidget {
  public:
   explicit ResultTab(Quantity quantity, QWidget* parent = nullptr);
 
-  Quantity quantity() const { return quantity_; }
-
   // Shows `table`; the option buttons show only after a truck run, with `bound` selected.
   void showStatic(const ResultTable& table);
   void showBound(const ResultTable& table, Bound bound);
