@@ -57,9 +57,11 @@ ResultTab::ResultTab(Quantity quantity, QWidget* parent)
                                                  Qt::Alignment(Qt::TextWordWrap));
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* copy = new QAction(tr("&Copy"), grid_);
+  // Ctrl+C anywhere on the tab, and Copy in the table's context menu.
+  auto* copy = new QAction(tr("&Copy"), this);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(copy);
   grid_->addAction(copy);
   connect(copy, &QAction::triggered, this, &ResultTab::copySelection);
 

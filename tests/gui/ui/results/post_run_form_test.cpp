@@ -339,6 +339,11 @@ class PostRunFormTest : public QObject {
     const ResultTable table = staticResultTable(Quantity::Shear, w.model, w.form.results());
     QCOMPARE(QApplication::clipboard()->text(),
              QString::fromStdString(tabSeparatedText(table, {2})));
+    // Without a selection, from anywhere on the tab: the whole table.
+    grid.clearSelection();
+    w.tab(Quantity::Shear).setFocus();
+    QTest::keyClick(&w.tab(Quantity::Shear), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(tabSeparatedText(table)));
   }
 
   void exportWritesTheFileOrSaysWhyNot() {
