@@ -57,6 +57,10 @@ std::string forceUnitLabel(Units units) {
   return units.metric ? (units.kilo ? "kN" : "N") : (units.kilo ? "Kips" : "lbs.");
 }
 
+std::string forcePerLengthUnitLabel(Units units) {
+  return forceUnitLabel(units) + "/" + lengthUnitLabel(units.metric);
+}
+
 std::string distanceHeading(bool metric) {
   return "Distance (" + lengthUnitLabel(metric) + ")";
 }
