@@ -10,9 +10,13 @@
 #include <ctime>
 
 #include "app/twips.h"
+#include "drawing/result_diagrams.h"
+#include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "output/print_preview.h"
+#include "output/report.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
 #include "results/result_status.h"
@@ -104,7 +108,7 @@ void PostRunForm::buildMenus() {
     return action;
   };
   addCommand("&Return", "mnuReturn", &PostRunForm::close);
-  addCommand("&Print Preview", "mnuPrintPreview", &PostRunForm::printPreviewRequested);
+  addCommand("&Print Preview", "mnuPrintPreview", &PostRunForm::printPreview);
   addCommand("&Export Results", "mnuExportResults", &PostRunForm::exportResults);
   diagramOptionsAction_ =
       addCommand("&Diagram Options", "mnuDiagramOptions", &PostRunForm::diagramOptions);
@@ -285,6 +289,20 @@ void PostRunForm::onDiagramClicked(int surface, float distance) {
   tab(q)->selectRow(row);
 }
 
+ExportHead PostRunForm::headNow() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {projectPath_.toStdString(), runDateText(local), runTimeText(local)};
+}
+
+void PostRunForm::printPreview() {
+  const drawing::RunDiagrams diagrams = drawing::drawRunDiagrams(
+      model_, results_, drawing::kResultDiagramWidth, drawing::kResultDiagramHeight);
+  showPrintPreview(composeReport(model_, results_, headNow(), diagrams), settings_, prompter_,
+                   this);
+}
+
 void PostRunForm::exportResults() {
   const QFileInfo project(projectPath_);
   const QString proposed = projectPath_.isEmpty()
@@ -295,11 +313,7 @@ void PostRunForm::exportResults() {
   if (path.isEmpty()) {
     return;
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const ExportHead head{projectPath_.toStdString(), runDateText(local), runTimeText(local)};
-  if (const auto error = writeResultsExport(path.toStdString(), model_, results_, head)) {
+  if (const auto error = writeResultsExport(path.toStdString(), model_, results_, headNow())) {
     prompter_.message(qs(*error));
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/run_results.h"
 #include "model/beam_model.h"
 #include "model/settings.h"
+#include "output/results_export.h"
 #include "results/result_headings.h"
 
 namespace tev::gui {
@@ -50,8 +51,6 @@ class PostRunForm : public QMainWindow {
  Q_SIGNALS:
   // Return or the close box: the placement is stored; the Input Window shows itself again.
   void closed();
-  // "&Print Preview": the report of these results is wanted.
-  void printPreviewRequested();
   // A truck position was drawn during the run.
   void frameShown(int truck, tev::Direction direction, float frontAxlePos);
 
@@ -71,6 +70,9 @@ class PostRunForm : public QMainWindow {
   void showResults();
   void refillBound(Quantity q, Bound b);
   void onRowSelected(Quantity q, int row);
+  // The head of the export and the report: the project and the date and time now.
+  ExportHead headNow() const;
+  void printPreview();
   void exportResults();
   void diagramOptions();
   void showInitialMatrix();

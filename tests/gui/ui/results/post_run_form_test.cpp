@@ -372,6 +372,15 @@ class PostRunFormTest : public QObject {
     QVERIFY(w.prompter.messages.front().contains(missing));
   }
 
+  void printPreviewShowsTheReportOfTheRun() {
+    Window w(example("three-span-girder-us.dat"));
+    QVERIFY(w.form.runAnalysis());
+    QString shown;
+    whenDialogOpens([&](QDialog& dialog) { shown = dialog.objectName(); });
+    w.action("mnuPrintPreview").trigger();
+    QCOMPARE(shown, QStringLiteral("print_preview"));
+  }
+
   void diagramOptionsRecomputeAtTheNewIncrement() {
     Window w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
