@@ -38,6 +38,11 @@ std::string quantityName(Quantity q);
 // The unit of a quantity's values as the static tables write it: "kN", "Kips*ft.", "mm", "Deg.".
 std::string valueUnitLabel(Quantity q, Units units);
 
+// "Reaction", "Shear", "Moment", "Deflection", "Rotation".
+std::string quantityName(Quantity q);
+// The unit of a quantity's values as the static tables write it: "kN", "Kips*ft.", "mm", "Deg.".
+std::string valueUnitLabel(Quantity q, Units units);
+
 // "Distance (m)" / "Distance (ft.)".
 std::string distanceHeading(bool metric);
 // "Distance to Support (m)" / "Distance to Support (ft.)".
