@@ -112,6 +112,12 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
       {{"run", span("weak.dat", "2,1,0,1,0,0,#TRUE#,0,#TRUE#,0")},
        kValidationFailed,
        "The modulus of elasticity must be greater than zero. \n"},
+      // A file may hold a single support, which no increment can analyse.
+      {{"run", write("one.dat",
+                     {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "1,1,0,1,0,200000,#TRUE#,0,#TRUE#,0",
+                      "\"\",0", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
+       kValidationFailed,
+       "The minimum number of supports = 2. \n"},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
        "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
@@ -133,7 +139,8 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
               {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
                "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,1000", "3E+07,1000"})},
        kValidationFailed,
-       "The analysis cannot be run: "},
+       "Truck 1 is too long to be moved across the beam in steps of 0.5 meters. Please check the "
+       "distances of its axles, or choose a larger increment.\n"},
       {{"run", good, "--csv", (dir_ / "no" / "such" / "out.csv").string()},
        kExportUnwritable,
        "Could not write"},

@@ -156,6 +156,11 @@ Message hingeSpanMessage(const BeamModel& m) {
 }  // namespace
 
 std::optional<std::string> validateInput(const BeamModel& model) {
+  // A project file may hold a single support, which the count field never lets through; such a
+  // beam cannot be analysed, whatever else it holds.
+  if (model.numSupports < 2) {
+    return std::string(kTooFewSupportsMessage);
+  }
   for (auto rules : {geometryMessage, magnitudeMessage, loadPositionMessage, loadPresenceMessage,
                      hingeSpanMessage}) {
     if (Message message = rules(model)) {

@@ -11,6 +11,7 @@
 namespace tev {
 namespace {
 
+const std::string kTooFewSupports = "The minimum number of supports = 2. ";
 const std::string kRule1 = "The distance to Support Number 1 must be zero or a positive number. ";
 const std::string kRule2 =
     "All distances should be referenced to the left end of the beam, and the distance to each "
@@ -113,6 +114,8 @@ struct Case {
 TEST(ValidateInput, EachRuleAndItsEdges) {
   const std::vector<Case> cases = {
       {"base model", [](BeamModel&) {}, std::nullopt},
+      {"one support", [](BeamModel& m) { m.numSupports = 1; }, kTooFewSupports},
+      {"no support", [](BeamModel& m) { m.numSupports = 0; }, kTooFewSupports},
       {"first support negative", [](BeamModel& m) { m.supportDist[1] = -0.5f; }, kRule1},
       {"first support at 0 passes", [](BeamModel& m) { m.supportDist[1] = 0.0f; }, std::nullopt},
       {"supports descending", [](BeamModel& m) { m.supportDist[3] = 9.0f; }, kRule2},
@@ -258,6 +261,12 @@ TEST(ValidateInput, EachRuleAndItsEdges) {
 
 TEST(ValidateInput, FirstFailingRuleWins) {
   const std::vector<Case> cases = {
+      {"too few supports before every rule",
+       [](BeamModel& m) {
+         m.numSupports = 1;
+         m.supportDist[1] = -1.0f;
+       },
+       kTooFewSupports},
       {"rule 1 before rule 3",
        [](BeamModel& m) {
          m.supportDist[1] = -1.0f;

@@ -14,7 +14,7 @@
 #include "input/cell_edit.h"
 #include "input/hints.h"
 #include "ui/input/input_field.h"
-#include "ui/input/twips.h"
+#include "app/twips.h"
 
 namespace tev::gui {
 
