@@ -100,7 +100,7 @@ void InputGrid::refill() {
   frontAxleLabel_ = true;
   applyHeadings();
   const int row = currentItemRow();
-  const int column = currentItemColumn();
+  const int column = isColumnHidden(currentColumn()) ? 1 : currentItemColumn();
   const int count = itemCount(context_.model(), table_, truck());
   setRowCount(count);
   applyLabels();
