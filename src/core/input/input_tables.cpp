@@ -300,6 +300,10 @@ std::string cellText(const BeamModel& model, InputTable table, int truck, int ro
 
 std::string newRowCellText(const BeamModel& model, InputTable table, int truck, int row,
                            int column) {
+  if (table == InputTable::TruckAxles && row == 1 &&
+      column == static_cast<int>(AxleColumn::Distance)) {
+    return "0";  // the front axle, from which the others are measured
+  }
   const float* number = numberSlot(model, table, truck, row, column);
   if (number && *number == 0.0f) {
     return "";

@@ -65,7 +65,7 @@ bool hidesWhenEmpty(InputTable table);
 // number by the number text rule, forces divided by 1000 under Kips or kN.
 std::string cellText(const BeamModel& model, InputTable table, int truck, int row, int column);
 // The same for a row the table has just gained, which shows empty where the model holds nothing
-// (a zero or an empty text).
+// (a zero or an empty text); the front axle's distance shows "0".
 std::string newRowCellText(const BeamModel& model, InputTable table, int truck, int row,
                            int column);
 

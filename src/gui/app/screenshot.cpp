@@ -5,12 +5,16 @@
 #include <QTemporaryDir>
 
 #include "app/stream_prompter.h"
+#include "engine/stations.h"
+#include "input/validation.h"
 #include "ui/input/main_form.h"
+#include "ui/results/post_run_form.h"
 
 namespace tev::gui {
 
 namespace {
 
+constexpr int kNotRun = 1;
 constexpr int kUnreadable = 3;
 constexpr int kUnwritable = 4;
 
@@ -37,8 +41,22 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
     return kUnreadable;
   }
   input.show();
-  input.showTab(options.tab);
-  return writeImage(input, options.screenshot, err);
+  if (!options.results) {
+    input.showTab(options.tab);
+    return writeImage(input, options.screenshot, err);
+  }
+  if (const auto failure = validateInput(model)) {
+    err << *failure << '\n';
+    return kNotRun;
+  }
+  // The command line's increment, for both the stations and the trucks.
+  run.graphIncrement = run.truckIncrement = defaultIncrement(model);
+  PostRunForm* results = input.openResults();
+  if (results == nullptr) {
+    return kNotRun;
+  }
+  results->showTab(options.tab, options.lower);
+  return writeImage(*results, options.screenshot, err);
 }
 
 }  // namespace tev::gui

@@ -90,7 +90,8 @@ TEST(InputTables, CellsShowDescriptionsAsStoredAndForcesInTheDisplayUnit) {
   EXPECT_EQ(cellText(m, InputTable::PointLoads, 0, 1, 2), " 12.5");
   EXPECT_EQ(cellText(m, InputTable::TruckAxles, 1, 2, 2), " 8");
   // A row the table just gained shows nothing for a zero.
-  EXPECT_EQ(newRowCellText(m, InputTable::TruckAxles, 1, 1, 1), "");
+  EXPECT_EQ(newRowCellText(m, InputTable::TruckAxles, 1, 1, 2), "");
+  EXPECT_EQ(newRowCellText(m, InputTable::TruckAxles, 1, 1, 1), "0");
   EXPECT_EQ(newRowCellText(m, InputTable::TruckAxles, 1, 2, 1), "-3");
   // No active truck: no axles to show.
   EXPECT_EQ(itemCount(m, InputTable::TruckAxles, 0), 0);

@@ -100,7 +100,7 @@ void InputGrid::refill() {
   frontAxleLabel_ = true;
   applyHeadings();
   const int row = currentItemRow();
-  const int column = currentItemColumn();
+  const int column = isColumnHidden(currentColumn()) ? 1 : currentItemColumn();
   const int count = itemCount(context_.model(), table_, truck());
   setRowCount(count);
   applyLabels();
@@ -150,9 +150,7 @@ void InputGrid::setCellText(int row, int column, const QString& text) {
   if (!cell) {
     cell = new QTableWidgetItem;
     cell->setFlags(Qt::ItemIsEnabled);
-    if (columnSpec(table_, column).kind != ColumnKind::Description) {
-      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    cell->setTextAlignment(cellAlignment(column));
     setItem(row - 1, column - 1, cell);
     paintCurrentCell(row - 1, column - 1, row - 1 == currentRow() && column - 1 == currentColumn());
   }
@@ -167,6 +165,7 @@ void InputGrid::beginEdit(char32_t key) {
   }
   const std::string start = beginCellEdit(table_, column, key, cellText(row, column).toStdString());
   edit_->setFilter(editFilter(table_, column));
+  edit_->setAlignment(cellAlignment(column));
   edit_->setText(qText(start));
   edit_->deselect();
   edit_->end(false);
@@ -204,11 +203,16 @@ void InputGrid::cancelEdit() {
 }
 
 void InputGrid::setWeightShown(bool shown) {
-  if (table_ == InputTable::Sections) {
-    commitEdit();
-    setColumnHidden(static_cast<int>(SectionColumn::Weight) - 1, !shown);
-    fitHeaderHeight();
+  if (table_ != InputTable::Sections) {
+    return;
   }
+  commitEdit();
+  const int weight = static_cast<int>(SectionColumn::Weight);
+  setColumnHidden(weight - 1, !shown);
+  if (!shown && currentItemColumn() == weight) {
+    setCurrentItemCell(currentItemRow(), weight - 1);
+  }
+  fitHeaderHeight();
 }
 
 void InputGrid::keyPressEvent(QKeyEvent* event) {
@@ -360,6 +364,13 @@ void InputGrid::fitHeaderHeight() {
     }
   }
   horizontalHeader()->setFixedHeight(height);
+}
+
+Qt::Alignment InputGrid::cellAlignment(int column) const {
+  // Numbers line up on the right, texts on the left.
+  return (columnSpec(table_, column).kind == ColumnKind::Description ? Qt::AlignLeft
+                                                                     : Qt::AlignRight) |
+         Qt::AlignVCenter;
 }
 
 void InputGrid::closeEditBox() {

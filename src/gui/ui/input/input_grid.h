@@ -67,6 +67,7 @@ class InputGrid : public QTableWidget {
   void applyHeadings();
   void applyLabels();
   void fitHeaderHeight();
+  Qt::Alignment cellAlignment(int column) const;
   void closeEditBox();
   void placeEditBox();
   void paintCurrentCell(int row, int column, bool current);

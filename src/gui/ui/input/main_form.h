@@ -23,6 +23,7 @@ namespace tev::gui {
 class DisplayListView;
 class HelpContents;
 class InputPage;
+class PostRunForm;
 class ReferenceLineBar;
 class TolvaExchange;
 
@@ -41,6 +42,10 @@ class MainForm : public QMainWindow {
   // changed project is offered for saving first. False when nothing was opened.
   bool openProject(const QString& path);
   void showTab(int index);
+  // Opens the Results Window, which runs the validated project at the increments of the run
+  // settings, and hides this window while it is open. The Results Window when the run gave
+  // results; nothing when it ended without (it has then closed and this window shows again).
+  PostRunForm* openResults();
   InputContext& context() { return context_; }
 
  protected:
@@ -73,8 +78,6 @@ class MainForm : public QMainWindow {
   void undo();
   void redo();
   void run();
-  // Opens the Results Window, which runs the analysis, and hides this window while it is open.
-  void openResults();
 
   // The model was replaced (new, open, undo, unit switch): show all of it again.
   void showWholeModel();

@@ -16,6 +16,7 @@
 #include "ui/input/loading_units_dialog.h"
 #include "ui/input/main_form.h"
 #include "ui/input/reaction_error_option_dialog.h"
+#include "ui/results/post_run_form.h"
 
 namespace tev::gui {
 
@@ -266,6 +267,16 @@ void MainForm::run() {
     return;
   }
   openResults();
+}
+
+PostRunForm* MainForm::openResults() {
+  // A window of its own, so that hiding this one leaves it on screen.
+  auto* results =
+      new PostRunForm(model_, settings_, run_, prompter_, QString::fromStdString(session_.path()));
+  results->setAttribute(Qt::WA_DeleteOnClose);
+  connect(results, &PostRunForm::closed, this, &MainForm::show);
+  hide();
+  return results->runAnalysis() ? results : nullptr;
 }
 
 }  // namespace tev::gui

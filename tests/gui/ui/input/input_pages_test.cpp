@@ -109,6 +109,34 @@ class InputPagesTest : public QObject {
     QVERIFY(weight->isChecked());
     QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Distance (m)"));
   }
+
+  void controlsShowTheirHintsAndBareAreasClearIt() {
+    PageFixture f;
+    SectionsPage page(f.context, nullptr);
+    QVERIFY(showActive(page));
+    QSignalSpy hints(&f.context, &InputContext::hint);
+    const auto moveOver = [&](QWidget* widget, QPoint at = QPoint(2, 2)) {
+      QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(widget, &move);
+      return hints.isEmpty() ? QString() : hints.last().at(0).toString();
+    };
+    QCOMPARE(moveOver(page.findChild<QLineEdit*>(QStringLiteral("txtModulus"))),
+             QStringLiteral("A single modulus of elasticity is used for the beam."));
+    QCOMPARE(moveOver(page.findChild<QLineEdit*>(QStringLiteral("txtNumSections"))),
+             QStringLiteral("The maximum number of sections is 100"));
+    QVERIFY(moveOver(page.findChild<QCheckBox*>(QStringLiteral("chkIncludeWeight")))
+                .startsWith(QStringLiteral("If Include Weight is checked")));
+    // A plain label and the page's bare margin clear the hint.
+    for (auto [widget, at] :
+         {std::pair<QWidget*, QPoint>{page.findChild<QLabel*>(QStringLiteral("lblModulus")),
+                                      QPoint(2, 2)},
+          {&page, QPoint(1, page.height() - 2)}}) {
+      hints.clear();
+      QCOMPARE(moveOver(widget, at), QString());
+      QVERIFY(!hints.isEmpty());
+    }
+  }
 };
 
 }  // namespace tev::gui

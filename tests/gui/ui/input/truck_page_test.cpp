@@ -89,6 +89,8 @@ class TruckPageTest : public QObject {
     QVERIFY(grid->hasFocus());
     // A change of the axle count numbers every row.
     QCOMPARE(grid->verticalHeaderItem(0)->text(), QStringLiteral(" 1"));
+    QCOMPARE(grid->cellText(1, 1), QStringLiteral("0"));
+    QCOMPARE(grid->cellText(2, 1), QString());
     QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("* Magnitude (Kips)"));
     grid->setCurrentItemCell(2, 2);
     QTest::keyClicks(grid, QStringLiteral("3"));
