@@ -9,10 +9,6 @@ namespace {
 constexpr const char* kDescriptionOptional = "Discription is optional.";
 constexpr const char* kDistancesFromLeftEnd = "All distances are to the left end of the beam.";
 
-constexpr std::array<const char*, 7> kTabNames{
-    "Project Identification", "Supports",           "Sections", "Hinges", "Point Loads",
-    "Distributed Loads",      "Truck Configuration"};
-
 }  // namespace
 
 std::string hintText(HintTarget target) {
@@ -97,15 +93,6 @@ std::optional<std::string> tableHint(InputTable table, int xTwips) {
     }
   }
   return std::nullopt;
-}
-
-std::string tabStripHint(int xTwips, int yTwips) {
-  if (yTwips >= 300 || xTwips > 7000) {
-    return "";
-  }
-  // Bands of 1000 twips, each including its upper bound.
-  const int band = xTwips <= 1000 ? 0 : (xTwips - 1) / 1000;
-  return kTabNames[static_cast<std::size_t>(band)];
 }
 
 }  // namespace tev

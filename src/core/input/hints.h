@@ -38,9 +38,4 @@ std::string refLineFieldHint(int xTwips, int widthTwips);
 // it is (every table but the supports and the sections, and the sections' weight column).
 std::optional<std::string> tableHint(InputTable table, int xTwips);
 
-// The tab strip's pop-up hint: the name of the tab under the pointer, by fixed bands of x; empty
-// beyond the last band and below the labels. Moving over the tab strip also clears the status-bar
-// hint.
-std::string tabStripHint(int xTwips, int yTwips);
-
 }  // namespace tev

@@ -38,24 +38,6 @@ TEST(Hints, ReferenceLineFieldSwitchesAtHalfItsWidth) {
             "distance.");
 }
 
-TEST(Hints, TabStripNamesTheTabByBandsOfX) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "Project Identification"},
-      {1000, "Project Identification"},
-      {1001, "Supports"},
-      {2500, "Sections"},
-      {4000, "Hinges"},
-      {4001, "Point Loads"},
-      {6000, "Distributed Loads"},
-      {7000, "Truck Configuration"},
-      {7001, ""},
-  };
-  for (const auto& [x, name] : cases) {
-    EXPECT_EQ(tabStripHint(x, 100), name) << x;
-  }
-  EXPECT_EQ(tabStripHint(1500, 300), "");
-}
-
 TEST(Hints, FixedHints) {
   EXPECT_EQ(hintText(HintTarget::ActiveTruckDown), "click to set active truck number down one.");
   EXPECT_EQ(hintText(HintTarget::NumSupports), "The maximum number of supports is 12.");

@@ -1,11 +1,13 @@
 #include "ui/input/main_form.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include "ui/input/input_page.h"
 #include "ui/input/input_pages.h"
 #include "ui/input/reference_line_bar.h"
+#include "ui/input/sections_page.h"
 #include "widgets/display_list_view.h"
 
 namespace tev::gui {
@@ -108,6 +111,15 @@ void MainForm::buildCentre() {
   tabs_->tabBar()->setMouseTracking(true);
   tabs_->tabBar()->installEventFilter(this);
   connect(tabs_, &QTabWidget::currentChanged, this, &MainForm::redrawBeam);
+  auto* sections = static_cast<SectionsPage*>(pages_[kSectionsTab]);
+  connect(sections, &SectionsPage::rowMenuAboutToShow, this,
+          [this, sections](QMenu* menu, int row) {
+            tolva_->addRowMenuItems(menu, row);
+            // A paste changes the section's cells and maybe the modulus: show them again after it.
+            if (auto* paste = menu->findChild<QAction*>(QStringLiteral("pasteTolvaData"))) {
+              connect(paste, &QAction::triggered, sections, &SectionsPage::refill);
+            }
+          });
 
   beam_ = new DisplayListView;
   beam_->setObjectName(QStringLiteral("vsdrawBeam"));

@@ -55,6 +55,8 @@ class MainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr std::size_t kSectionsTab = 2;
+
   void buildMenus();
   void buildCentre();
   void placeAtSavedPosition();

@@ -24,7 +24,6 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
 const QString kProjectExtension = QStringLiteral("dat");
-constexpr std::size_t kSectionsTab = 2;
 
 QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
                        const QKeySequence& keys = {}) {
@@ -158,6 +157,7 @@ bool MainForm::openPath(const QString& path) {
     return false;
   }
   history_.reset(model_);
+  context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
   showWholeModel();
   return true;
 }
