@@ -1,7 +1,5 @@
 #include "input/hints.h"
 
-#include <array>
-
 namespace tev {
 
 namespace {
