@@ -4,6 +4,7 @@
 
 #include "files/file_io.h"
 #include "text/codepage.h"
+#include "text/field_text.h"
 #include "text/number_text.h"
 
 namespace tev {
@@ -18,15 +19,7 @@ void RecordWriter::separate() {
 RecordWriter& RecordWriter::text(std::string_view value) {
   separate();
   out_ += '"';
-  for (char c : value) {
-    if (c == '"') {
-      out_ += '\'';
-    } else if (c == '\r' || c == '\n') {
-      out_ += ' ';
-    } else {
-      out_ += c;
-    }
-  }
+  out_ += fieldSafeText(value);
   out_ += '"';
   return *this;
 }
