@@ -1,7 +1,5 @@
 #include "input/input_window_texts.h"
 
-#include <cmath>
-
 #include "engine/stations.h"
 #include "text/number_parse.h"
 #include "text/number_text.h"
@@ -50,15 +48,15 @@ IncrementDialogTexts incrementDialogTexts(const BeamModel& model, const RunSetti
 std::optional<std::string> acceptIncrement(const BeamModel& model, std::string_view text,
                                            RunSettings& run) {
   const float minimum = minimumIncrement(model);
-  const float value = static_cast<float>(parseLeadingNumber(text));
-  // An increment that overflows single precision cannot step along the beam either.
-  if (!(value >= minimum) || !std::isfinite(value)) {
+  // An increment beyond single precision cannot step along the beam either.
+  const std::optional<float> value = toSingle(parseLeadingNumber(text));
+  if (!value || !(*value >= minimum)) {
     return "Smallest legal increment to solve the shear, moment, and deflection = " +
            numberText(minimum);
   }
-  run.graphIncrement = value;
+  run.graphIncrement = *value;
   if (model.numTrucks > 0) {
-    run.truckIncrement = value;
+    run.truckIncrement = *value;
   }
   return std::nullopt;
 }

@@ -1,8 +1,12 @@
 #include "input/unit_conversion.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 
+#include "model/finite_numbers.h"
 #include "model/limits.h"
+#include "text/number_parse.h"
 
 namespace tev {
 
@@ -20,7 +24,10 @@ constexpr Factors kToMetric{0.3048, 416231.0, 14.5939, 4.44822, 6.89476};
 constexpr Factors kToEnglish{3.2808, 2.40252e-06, 0.068522, 0.224809, 0.145038};
 
 void scale(float& value, double factor) {
-  value = static_cast<float>(static_cast<double>(value) * factor);
+  const double product = static_cast<double>(value) * factor;
+  // A product beyond single precision becomes infinite, which the conversion check refuses.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  value = toSingle(product).value_or(product < 0.0 ? -kInfinity : kInfinity);
 }
 
 template <typename List>
@@ -61,6 +68,18 @@ void convertToMetric(BeamModel& model) {
 void convertToEnglish(BeamModel& model) {
   convert(model, kToEnglish);
   model.unitSystem = false;
+}
+
+std::optional<std::string> unitConversionRefusal(const BeamModel& model, bool metric) {
+  BeamModel converted = model;
+  convert(converted, metric ? kToMetric : kToEnglish);
+  std::optional<std::string> value = nonFiniteNumber(converted);
+  if (!value) {
+    return std::nullopt;
+  }
+  value->front() = static_cast<char>(std::toupper(static_cast<unsigned char>(value->front())));
+  return *value + " is too large once converted to " + (metric ? "metric" : "US Customary") +
+         " units. The units stay as they were.";
 }
 
 std::string modulusLabel(bool metric) {

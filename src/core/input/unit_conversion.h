@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/beam_model.h"
@@ -13,6 +14,10 @@ namespace tev {
 // items beyond the counts stay as they are.
 void convertToMetric(BeamModel& model);
 void convertToEnglish(BeamModel& model);
+
+// The message refusing to convert the model to metric units (`metric`) or to US Customary units,
+// because a converted value would lie beyond single precision; nothing when the conversion can go.
+std::optional<std::string> unitConversionRefusal(const BeamModel& model, bool metric);
 
 // The caption of the modulus of elasticity field.
 std::string modulusLabel(bool metric);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "input/input_tables.h"
 #include "text/number_text.h"
 
@@ -47,6 +50,40 @@ TEST(UnitConversion, ConvertsEveryCountedValueAndDriftsOnTheWayBack) {
   EXPECT_FALSE(m.unitSystem);
   EXPECT_EQ(m.supportDist[2], static_cast<float>(static_cast<double>(30.48f) * 3.2808));
   EXPECT_EQ(numberText(m.supportDist[2]), " 99.99878");
+}
+
+TEST(UnitConversion, AValueBeyondSinglePrecisionOnceConvertedRefusesTheConversion) {
+  struct Case {
+    bool toMetric;
+    void (*set)(BeamModel&);
+    std::optional<std::string> refusal;
+  };
+  const Case cases[] = {
+      {false, [](BeamModel& m) { m.sectionEnd[1] = 1.83e38f; },
+       "The distance to the end of section 1 is too large once converted to US Customary units. "
+       "The units stay as they were."},
+      {true, [](BeamModel& m) { m.sectionInertia[1] = 1e33f; },
+       "The moment of inertia of section 1 is too large once converted to metric units. The "
+       "units stay as they were."},
+      {true,
+       [](BeamModel& m) {
+         m.numTrucks = 1;
+         m.truckNumAxles[1] = 2;
+         m.axleLoad[1][2] = -1e38f;
+       },
+       "The load of axle 2 of truck 1 is too large once converted to metric units. The units "
+       "stay as they were."},
+      // The largest values that still convert, and one beyond the counts.
+      {false, [](BeamModel& m) { m.sectionEnd[1] = 1.03e38f; }, std::nullopt},
+      {false, [](BeamModel& m) { m.supportDist[3] = 3.4e38f; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    BeamModel m;
+    initNewProject(m);
+    m.unitSystem = !c.toMetric;
+    c.set(m);
+    EXPECT_EQ(unitConversionRefusal(m, c.toMetric), c.refusal);
+  }
 }
 
 TEST(UnitConversion, ModulusLabel) {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QValidator>
+#include <limits>
 
 namespace tev::gui {
 
@@ -41,6 +42,9 @@ class CharFilterValidator : public QValidator {
 InputField::InputField(CharFilter filter, QWidget* parent)
     : QLineEdit(parent), validator_(new detail::CharFilterValidator(filter, this)) {
   setValidator(validator_);
+  // Texts have no length limit. A line edit cuts off what it shows at 32767 characters unless
+  // told otherwise, and the field would then store the cut text over the whole one.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 void InputField::setFilter(CharFilter filter) {

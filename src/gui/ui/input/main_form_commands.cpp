@@ -202,6 +202,11 @@ void MainForm::updateRecentFiles() {
 void MainForm::chooseUnits(bool metric) {
   commitEdits();
   const bool converting = model_.unitSystem != metric;
+  if (const auto refusal = converting ? unitConversionRefusal(model_, metric) : std::nullopt) {
+    prompter_.message(QString::fromStdString(*refusal));
+    updateUnitsMenu();
+    return;
+  }
   model_.unitSystem = metric;
   updateUnitsMenu();
   LoadingUnitsDialog dialog(metric, model_.forceUnit, this);

@@ -10,7 +10,7 @@
 #include "app/twips.h"
 #include "input/hints.h"
 #include "input/reference_line.h"
-#include "text/number_parse.h"
+#include "input/typed_number.h"
 #include "text/number_text.h"
 
 namespace tev::gui {
@@ -54,7 +54,14 @@ void ReferenceLineBar::showPosition() {
 }
 
 void ReferenceLineBar::takeField() {
-  context_.setRefLinePos(static_cast<float>(parseLeadingNumber(field_->text().toStdString())));
+  const std::string text = field_->text().toStdString();
+  if (const std::optional<float> pos = typedNumber(text)) {
+    context_.setRefLinePos(*pos);
+    return;
+  }
+  // The line stays where it was, as a cell keeps its value.
+  showPosition();
+  context_.prompter().message(QString::fromStdString(numberTooLargeMessage(text)));
 }
 
 void ReferenceLineBar::step(bool left) {
