@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "input/counts.h"
 #include "input/value_fields.h"
@@ -135,6 +136,27 @@ void pasteIntoRefLine(test::MainFormFixture& f, const QString& pasted, bool tooL
   }
 }
 
+// What is no legal increment is refused with the message, and the dialog stays for another.
+void pasteIntoIncrement(test::MainFormFixture& f, const QString& pasted) {
+  const RunSettings before = f.run;
+  bool shown = false;
+  test::MainFormFixture::whenDialogShows([&f, &pasted, &shown](QDialog& dialog) {
+    shown = true;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("txtIncrement"));
+    field->setFocus(Qt::OtherFocusReason);
+    paste(field, pasted);
+    f.prompter.messages.clear();
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->click();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].startsWith(QStringLiteral("Smallest legal increment")));
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
+  });
+  f.trigger("mnuRun");
+  QVERIFY(shown);
+  QVERIFY(f.run == before);
+}
+
 void pasteIntoCells(test::MainFormFixture& f, const QString& pasted, bool tooLarge) {
   for (const TablePlace& place : kTables) {
     f.form->showTab(place.tab);
@@ -189,6 +211,8 @@ class MainFormBadInputTest : public QObject {
     QFETCH(bool, tooLarge);
     test::MainFormFixture f;
     openEveryTable(f);
+    // First, while the project can still run.
+    pasteIntoIncrement(f, pasted);
     pasteIntoValueFields(f, pasted, tooLarge);
     pasteIntoRefLine(f, pasted, tooLarge);
     pasteIntoCells(f, pasted, tooLarge);
@@ -249,6 +273,57 @@ class MainFormBadInputTest : public QObject {
     QVERIFY(f.model == before);
     QVERIFY(f.form->findChild<QAction*>(QStringLiteral("mnuEnglish"))->isChecked());
     QVERIFY(!f.form->findChild<QAction*>(QStringLiteral("mnuMetric"))->isChecked());
+  }
+
+  void badFilesChangeNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b) {
+      everyByte += static_cast<char>(b);
+    }
+    QTest::newRow("every byte") << everyByte;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a tag and 100 000 characters")
+        << "\"TEV3.3\"\r\n\"" + QByteArray(100000, 'x') + "\"\r\n";
+    // Each count is beyond its list whichever reader takes the file.
+    QTest::newRow("a project of 32768 supports") << QByteArray(
+        "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n32768,1,0,0,0,1,#FALSE#,0,#FALSE#,0\r\n");
+    QTest::newRow("a truck of 65538 axles")
+        << QByteArray("\"TEV3.3\"\r\n#FALSE#\r\n\"T\",65538\r\n0,1\r\n");
+    QTest::newRow("a series of -1 trucks") << QByteArray("\"TEV3.3\"\r\n#FALSE#\r\n\"S\",-1\r\n");
+  }
+
+  // Whatever a project, truck or series file holds, a file that cannot be read is refused with
+  // one message and the project, its title and the active truck stay as they were.
+  void badFilesChangeNothing() {
+    QFETCH(QByteArray, bytes);
+    test::MainFormFixture f;
+    openEveryTable(f);
+    const QString path = f.writeFile(QStringLiteral("bad"), bytes);
+    const BeamModel before = f.model;
+    const QString title = f.form->windowTitle();
+    const int activeTruck = f.form->context().activeTruck();
+    f.form->showTab(kTruckTab);
+    const std::function<void()> commands[] = {
+        [&f] { f.trigger("menu_open"); },
+        [&f] { f.form->findChild<QPushButton*>(QStringLiteral("cmdGetTruck"))->click(); },
+        [&f] { f.form->findChild<QPushButton*>(QStringLiteral("cmdGetTruckSeries"))->click(); },
+    };
+    for (const auto& command : commands) {
+      // A file that is a folder cannot be read either.
+      for (const QString& file : {path, f.filesDir.path()}) {
+        f.prompter.messages.clear();
+        f.prompter.openPaths << file;
+        command();
+        QVERIFY(f.prompter.openPaths.isEmpty());
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QVERIFY(f.model == before);
+        QCOMPARE(f.form->windowTitle(), title);
+        QCOMPARE(f.form->context().activeTruck(), activeTruck);
+      }
+    }
+    QVERIFY(f.prompter.questions.isEmpty());
+    test::checkWindowAnswers(f, QStringLiteral("after the bad files"));
   }
 
   void refusesCountsBeyondTheirLimits_data() {
