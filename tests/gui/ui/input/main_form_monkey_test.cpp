@@ -39,7 +39,8 @@ const QString kPastes[] = {QStringLiteral("3.4e38"),        QStringLiteral("-3.4
 
 const Qt::Key kEditKeys[] = {Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Escape,    Qt::Key_Tab,
                              Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,
-                             Qt::Key_Right,   Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_F2};
+                             Qt::Key_Right,   Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_F2,
+                             Qt::Key_Menu,    Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageDown};
 
 // Random clicks, keys and commands over the Input Window, one at a time, and whatever they open
 // answered as a user in a hurry would: a row menu gets one of its row commands or goes away, any
@@ -81,20 +82,30 @@ class Monkey : public QObject {
     return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
   }
 
-  // A widget of the window under a random point of its central area, and the point in it.
-  std::pair<QWidget*, QPoint> randomPlace() {
-    QWidget* central = f_.form->centralWidget();
-    const QPoint at(pick(static_cast<std::size_t>(central->width())),
-                    pick(static_cast<std::size_t>(central->height())));
-    QWidget* target = central->childAt(at);
-    if (target == nullptr) {
-      target = central;
+  // A widget of the window under a random point of its central area, or of the cells of a table
+  // in sight (`onTable`), and the point in it.
+  std::pair<QWidget*, QPoint> randomPlace(bool onTable = false) {
+    QWidget* area = f_.form->centralWidget();
+    if (onTable) {
+      QList<InputGrid*> tables = f_.form->findChildren<InputGrid*>();
+      tables.removeIf([](const InputGrid* table) { return !table->isVisible(); });
+      if (!tables.isEmpty()) {
+        area = tables.at(pick(static_cast<std::size_t>(tables.size())))->viewport();
+      }
     }
-    return {target, target->mapFrom(central, at)};
+    const QPoint at(pick(static_cast<std::size_t>(area->width())),
+                    pick(static_cast<std::size_t>(area->height())));
+    QWidget* target = area->childAt(at);
+    if (target == nullptr) {
+      target = area;
+    }
+    return {target, target->mapFrom(area, at)};
   }
 
+  // Clicks land on the tables' cells as often as anywhere else: the row menu and the cell edits
+  // are there.
   void click(Qt::MouseButton button, bool twice) {
-    const auto [target, at] = randomPlace();
+    const auto [target, at] = randomPlace(pick(2) == 0);
     if (twice) {
       QTest::mouseDClick(target, button, {}, at);
     } else {
