@@ -13,6 +13,7 @@ struct LaunchOptions {
   int tab = 0;
   bool results = false;
   bool lower = false;
+  int influenceRow = 0;  // with results: the row of the tab whose influence line to show; 0 none
   bool help = false;
   std::string error;  // empty when the arguments are sound
 };

@@ -21,6 +21,11 @@ class LaunchOptionsTest : public QObject {
     QVERIFY(results.error.empty());
     QVERIFY(results.results && results.lower);
     QCOMPARE(results.tab, 0);
+    QCOMPARE(results.influenceRow, 0);
+    QCOMPARE(parseLaunchOptions(
+                 {"--screenshot", "r.png", "--results", "--tab", "2", "--influence", "31", "p.dat"})
+                 .influenceRow,
+             31);
 
     QVERIFY(parseLaunchOptions({"p.dat"}).error.empty());
     QVERIFY(parseLaunchOptions({}).project.empty());
@@ -43,6 +48,12 @@ class LaunchOptionsTest : public QObject {
         QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results")};
     QTest::newRow("tab without a screenshot")
         << QStringList{QStringLiteral("--tab"), QStringLiteral("1"), QStringLiteral("p.dat")};
+    QTest::newRow("influence row 0") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
+        QStringLiteral("--influence"),  QStringLiteral("0"),     QStringLiteral("p.dat")};
+    QTest::newRow("influence without results")
+        << QStringList{QStringLiteral("--screenshot"), QStringLiteral("o.png"),
+                       QStringLiteral("--influence"), QStringLiteral("3"), QStringLiteral("p.dat")};
     QTest::newRow("two projects") << QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
   }
   void refusesWhatItCannotDo() {
