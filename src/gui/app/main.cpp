@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstring>
 #include <iostream>
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TEV"));
   QApplication::setOrganizationName(QStringLiteral("TEV"));
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/tev-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
 
   std::vector<std::string> args;
   const QStringList arguments = QApplication::arguments();
@@ -52,9 +58,9 @@ int main(int argc, char** argv) {
   tev::Settings settings;
   tev::RunSettings run;
   tev::gui::DialogPrompter prompter;
-  const tev::SettingsPlaces places{
+  const tev::SettingsPlaces places = tev::settingsPlacesFor(
       QApplication::applicationDirPath().toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()};
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
   tev::gui::MainForm window(model, settings, run, prompter, places);
   prompter.setParent(&window);
   window.show();
