@@ -7,15 +7,20 @@
 #include "app/dialog_prompter.h"
 #include "app/launch_options.h"
 #include "app/screenshot.h"
+#include "output/headless_messages.h"
 #include "ui/input/main_form.h"
 
 namespace {
 
-// A screenshot needs no display: without one it is drawn on the offscreen platform.
+// A screenshot needs no display: without one it is drawn on the offscreen platform, and Qt's
+// notes about that platform are not the user's business.
 void chooseOffscreenForScreenshots(int argc, char** argv) {
   bool screenshot = false;
   for (int i = 1; i < argc; ++i) {
     screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;
+  }
+  if (screenshot) {
+    tev::gui::keepOnlyQtErrors();
   }
   if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
