@@ -34,10 +34,12 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
         options.error = "--tab needs a tab number from 0";
       }
       tabGiven = true;
-    } else if (arg == "--influence") {
-      if (!readCount(hasValue ? args[++i] : std::string(), 1, options.influenceRow)) {
-        options.error = "--influence needs a row number from 1";
+    } else if (arg == "--row") {
+      if (!readCount(hasValue ? args[++i] : std::string(), 1, options.row)) {
+        options.error = "--row needs a row number from 1";
       }
+    } else if (arg == "--influence") {
+      options.influence = true;
     } else if (arg == "--results") {
       options.results = true;
     } else if (arg == "--lower") {
@@ -51,10 +53,12 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.error.empty() && options.screenshot.empty() &&
-      (tabGiven || options.results || options.lower || options.influenceRow > 0)) {
-    options.error = "--tab, --results, --lower and --influence go with --screenshot";
-  } else if (options.error.empty() && options.influenceRow > 0 && !options.results) {
-    options.error = "--influence goes with --results";
+      (tabGiven || options.results || options.lower || options.row > 0 || options.influence)) {
+    options.error = "--tab, --results, --lower, --row and --influence go with --screenshot";
+  } else if (options.error.empty() && options.row > 0 && !options.results) {
+    options.error = "--row goes with --results";
+  } else if (options.error.empty() && options.influence && options.row == 0) {
+    options.error = "--influence needs the --row whose influence line to show";
   } else if (options.error.empty() && options.results) {
     const int tabs = 5;
     if (options.project.empty()) {
@@ -71,7 +75,7 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
 std::string launchUsage() {
   return "Usage: tev [PROJECT]\n"
          "       tev --screenshot OUT.png [--tab N] [PROJECT]\n"
-         "       tev --screenshot OUT.png --results [--tab N] [--lower] [--influence ROW]\n"
+         "       tev --screenshot OUT.png --results [--tab N] [--lower] [--row N [--influence]]\n"
          "           PROJECT\n"
          "\n"
          "Opens the beam analysis program, with PROJECT (a .dat file) if one is given.\n"
@@ -83,8 +87,10 @@ std::string launchUsage() {
          "--results             runs PROJECT at the default increment and shows the\n"
          "                      Results Window\n"
          "--lower               shows the lower bound of a truck run (else the upper)\n"
-         "--influence ROW       selects row ROW (from 1) of the tab and shows its Influence\n"
-         "                      Line view with the sweep-step check in place of the diagrams\n"
+         "--row N               selects row N (from 1) of the tab: after a truck run the\n"
+         "                      beam diagram shows the truck behind its bound\n"
+         "--influence           shows the selected row's Influence Line view, with the\n"
+         "                      sweep-step check, in place of the diagrams\n"
          "\n"
          "Exit status: 0 done, 1 the project does not pass the checks before a run,\n"
          "2 wrong arguments, 3 the project cannot be read, 4 the image cannot be written.\n";

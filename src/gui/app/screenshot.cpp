@@ -58,8 +58,11 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
     return kNotRun;
   }
   results->showTab(options.tab, options.lower);
-  if (options.influenceRow > 0) {
-    results->showRowInfluence(options.influenceRow);
+  if (options.row > 0) {
+    results->selectRow(options.row);
+  }
+  if (options.influence) {
+    results->showInfluenceLine(true);
     // The image shows the row's sweep-step check, which comes from a thread of its own.
     InfluenceView& view = *results->influenceView();
     if (view.checkPending()) {

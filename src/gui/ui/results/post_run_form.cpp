@@ -257,9 +257,8 @@ void PostRunForm::showInfluenceLine(bool shown) {
   }
 }
 
-void PostRunForm::showRowInfluence(int row) {
+void PostRunForm::selectRow(int row) {
   tab(static_cast<Quantity>(tabWidget_->currentIndex()))->selectRow(row);
-  showInfluenceLine(true);
 }
 
 void PostRunForm::refillBound(Quantity q, Bound b) {

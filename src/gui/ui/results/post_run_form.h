@@ -44,8 +44,8 @@ class PostRunForm : public QMainWindow {
   void showTab(int tab, bool lower);
   // The Influence Line view in place of the four diagrams, or the diagrams again.
   void showInfluenceLine(bool shown);
-  // Selects row `row` (from 1) of the tab shown and shows its Influence Line view.
-  void showRowInfluence(int row);
+  // Selects row `row` (from 1) of the tab shown, as a click on it does.
+  void selectRow(int row);
 
   const RunResults& results() const { return results_; }
   ResultDiagramsPanel* diagrams() const { return diagrams_; }
