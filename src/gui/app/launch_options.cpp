@@ -21,9 +21,7 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--screenshot") {
+    if (arg == "--screenshot") {
       if (!hasValue) {
         options.error = "--screenshot needs the PNG file to write";
       } else {

@@ -15,7 +15,6 @@ struct LaunchOptions {
   bool lower = false;
   int row = 0;             // with results: the row of the tab to select, from 1; 0 none
   bool influence = false;  // show the selected row's influence line in place of the diagrams
-  bool help = false;
   std::string error;  // empty when the arguments are sound
 };
 

@@ -31,10 +31,16 @@ void chooseOffscreenForScreenshots(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The usage needs no display either.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::cout << tev::gui::launchUsage();
+      return 0;
+    }
+  }
   chooseOffscreenForScreenshots(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TEV"));
-  QApplication::setOrganizationName(QStringLiteral("TEV"));
   QIcon icon;
   for (const int size : {16, 32, 48, 64, 128, 256}) {
     icon.addFile(QStringLiteral(":/icons/tev-%1.png").arg(size), QSize(size, size));
@@ -47,10 +53,6 @@ int main(int argc, char** argv) {
     args.push_back(arguments[i].toStdString());
   }
   const tev::gui::LaunchOptions options = tev::gui::parseLaunchOptions(args);
-  if (options.help) {
-    std::cout << tev::gui::launchUsage();
-    return 0;
-  }
   if (!options.error.empty()) {
     std::cerr << "tev: " << options.error << "\n\n" << tev::gui::launchUsage();
     return 2;
