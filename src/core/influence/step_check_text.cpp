@@ -44,9 +44,15 @@ std::string boundName(Bound bound) {
   return bound == Bound::Upper ? "Upper Bound" : "Lower Bound";
 }
 
+// Two decimals, but a shortfall too small for them keeps two significant digits rather than
+// reading "0.00 %".
 std::string percentText(double percent) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f %%", percent);
+  if (percent > 0.0 && percent < 0.005) {
+    std::snprintf(text, sizeof text, "%.2g %%", percent);
+  } else {
+    std::snprintf(text, sizeof text, "%.2f %%", percent);
+  }
   return text;
 }
 

@@ -82,6 +82,13 @@ TEST(LineExportTest, StepCheckSentences) {
             "steps.");
   EXPECT_EQ(stepCheckText(m, results, Quantity::Reaction, 1, Bound::Lower, StepCheck{}),
             "the Lower Bound at support 1 is all that the trucks reach.");
+  // A shortfall too small for two decimals of a per cent still shows how small it is.
+  StepCheck tiny = checks[0];
+  tiny.shortfall = 0.5;
+  tiny.percent = 0.00092;
+  EXPECT_NE(
+      stepCheckText(m, results, Quantity::Moment, station, Bound::Upper, tiny).find("(0.00092 %)"),
+      std::string::npos);
 }
 
 // The Influence Line view's sentences on a span of 10 with 10 kN at 5 and a truck of 30 and
