@@ -118,6 +118,11 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
                       "\"\",0", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
        kValidationFailed,
        "The minimum number of supports = 2. \n"},
+      // A modulus typed in the wrong units: the deflections overflow single precision.
+      {{"run", span("tiny-e.dat", "2,1,0,1,0,1E-45,#TRUE#,0,#TRUE#,0")},
+       kValidationFailed,
+       "The analysis was stopped because the deflection at 0.5 m is too large to be held as a "
+       "number."},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
        "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},

@@ -277,10 +277,55 @@ TEST(AnalysisRunTest, SingularSystemLeavesNoResults) {
   RunResults r;
   r.numStations = 3;
   EXPECT_EQ(runAnalysis(m, every(1.0f), r), RunStatus::Singular);
-  EXPECT_TRUE(r == RunResults{});
+  RunResults message;
+  message.message = kSingularSystemMessage;
+  EXPECT_TRUE(r == message);
   EXPECT_STREQ(kSingularSystemMessage,
                "An error occurred while trying to solve for the beam's reactions. Please check "
                "the input data. If no error can be found, contact the program author.");
+}
+
+// Valid models whose results overflow single precision: the run keeps nothing and says which
+// result and the likely cause, with and without trucks, in both engines.
+TEST(AnalysisRunTest, ResultsThatAreNotFiniteAreRefused) {
+  const struct {
+    const char* name;
+    std::function<void(BeamModel&)> change;
+    std::string what;
+    std::string cause;
+  } cases[] = {
+      {"modulus in the wrong units", [](BeamModel& m) { m.modulusE = 1e-45f; },
+       "the deflection at 0.5 m", "check that they are given in MPa and mm^4"},
+      {"inertia in the wrong units", [](BeamModel& m) { m.sectionInertia[1] = 1e-38f; },
+       "the deflection at 0.5 m", "check that they are given in MPa and mm^4"},
+      {"a huge distributed load", [](BeamModel& m) { addDistLoad(m, 0.0f, 10.0f, 3e38f); },
+       "the reaction at support 1", "please check the loads and their units"},
+  };
+  for (const auto& c : cases) {
+    for (const bool trucks : {false, true}) {
+      for (const RunEngine engine : {RunEngine::Fast, RunEngine::Reference}) {
+        SCOPED_TRACE(std::string(c.name) + (trucks ? ", trucks" : "") +
+                     (engine == RunEngine::Fast ? ", fast" : ", reference"));
+        BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
+        addPointLoad(m, 5.0f, 50000.0f);
+        if (trucks) {
+          testing::addTruck(m, {0.0f, 4.0f}, {35000.0f, 145000.0f});
+        }
+        c.change(m);
+        RunResults r;
+        ASSERT_EQ(runAnalysis(m, every(0.5f), r, {}, engine), RunStatus::NotFinite);
+        EXPECT_EQ(r.message.rfind("The analysis was stopped because " + c.what +
+                                      " is too large to be held as a number. ",
+                                  0),
+                  0u)
+            << r.message;
+        EXPECT_NE(r.message.find(c.cause), std::string::npos) << r.message;
+        RunResults message;
+        message.message = r.message;
+        EXPECT_TRUE(r == message);
+      }
+    }
+  }
 }
 
 TEST(AnalysisRunTest, SectionWeightsCountOnlyWhenIncluded) {
