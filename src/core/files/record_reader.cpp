@@ -35,7 +35,7 @@ int lineEnds(std::string_view text) {
 
 }  // namespace
 
-RecordReader::RecordReader(std::string_view bytes) : text_(cp1252ToUtf8(bytes)) {}
+RecordReader::RecordReader(std::string_view bytes) : text_(fileBytesToUtf8(bytes)) {}
 
 void RecordReader::fail(std::string_view what, std::optional<std::string_view> found) const {
   std::string message = "Record " + std::to_string(record_) + " should hold " + std::string(what);

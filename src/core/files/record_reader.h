@@ -26,7 +26,7 @@ class ReadError : public std::runtime_error {
 // the wrong form; `what` names the field in the error. Text is handed out as UTF-8.
 class RecordReader {
  public:
-  // `bytes` are the file's Windows-1252 bytes.
+  // `bytes` are the whole file, in Windows-1252 or UTF-8 (see fileBytesToUtf8).
   explicit RecordReader(std::string_view bytes);
 
   std::string readText(std::string_view what = "a text");

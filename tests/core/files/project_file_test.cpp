@@ -234,6 +234,19 @@ TEST(ProjectFile, QuotesAndLineBreaksInTextsAreReplacedAndReadBack) {
   EXPECT_EQ(read.supportDist[3], 120.0f);
 }
 
+TEST(ProjectFile, TextsBeyondWindows1252SurviveASaveAndReopen) {
+  BeamModel m = test::everyListProject();
+  m.structureId = "\u041f\u0440\u043e\u0435\u043a\u0442 \u03b1\u03b2";
+  m.sectionTolvaFile[2] = "/home/u/\u6881/\U0001F309.tlv";
+  m.truckName[1] = "Br\u00fccke \u2013 \u20ac";  // Windows-1252 characters among the others
+  test::TempDir dir;
+  const std::string path = dir.file("bridge.dat");
+  ASSERT_EQ(writeProjectFile(path, m), std::nullopt);
+  BeamModel read;
+  ASSERT_EQ(readProjectFile(path, read).status, ProjectReadStatus::Loaded);
+  EXPECT_EQ(read, m);
+}
+
 TEST(ProjectFile, OtherTagsAreNotProjectFiles) {
   for (const std::string tag : {"tev3.3", "TEV3.4", "TEV3.3 ", "Hello"}) {
     SCOPED_TRACE(tag);
