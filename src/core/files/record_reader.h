@@ -30,6 +30,8 @@ class RecordReader {
   explicit RecordReader(std::string_view bytes);
 
   std::string readText(std::string_view what = "a text");
+  // Numbers and integers are numeric text, in double quotes or not; an integer may have a point
+  // or an exponent when its value is whole.
   float readNumber(std::string_view what);  // finite single-precision number
   long long readInteger(std::string_view what);
   // An integer within [min, max].

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace tev {
@@ -49,6 +50,46 @@ TEST(RecordReader, IntegersHoldTheirRange) {
   EXPECT_EQ(errorOf([&] { reader.readInteger("a position", -2147483648LL, 2147483647LL); }),
             "Record 1 should hold a position (an integer from -2147483648 to 2147483647), but "
             "holds \"2147483648\".");
+}
+
+// Numeric text may come with or without a point or an exponent, and in double quotes: a count
+// takes it when it is a whole number within the count's limits.
+TEST(RecordReader, EveryNumericFormReadsAsAnIntegerWhenWhole) {
+  const struct {
+    const char* field;
+    std::optional<long long> count;  // nothing: a load failure
+  } cases[] = {
+      {"3", 3},
+      {"3.0", 3},
+      {"3E0", 3},
+      {"3.", 3},
+      {"0.3E1", 3},
+      {"\"3\"", 3},
+      {" \"-2\" ", -2},
+      {"-0.0", 0},
+      {"1E-400", 0},
+      {"2.5", std::nullopt},
+      {"7", std::nullopt},
+      {"1E400", std::nullopt},
+      {"\"three\"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    RecordReader reader(std::string(c.field) + "\r\n");
+    if (c.count) {
+      EXPECT_EQ(reader.readCount("a count", -5, 5), *c.count);
+    } else {
+      EXPECT_NE(errorOf([&] {
+                  reader.readCount("a count", -5, 5);
+                }).find("Record 1 should hold a count (an integer from -5 to 5), but holds"),
+                std::string::npos);
+    }
+  }
+  RecordReader quoted("\"1.5E3\",\" 9223372036854775807 \",9.3E18\r\n");
+  EXPECT_EQ(quoted.readNumber("a number"), 1500.0f);
+  EXPECT_EQ(quoted.readInteger("an integer"), 9223372036854775807LL);
+  EXPECT_EQ(errorOf([&] { quoted.readInteger("an integer"); }),
+            "Record 1 should hold an integer (an integer), but holds \"9.3E18\".");
 }
 
 TEST(RecordReader, NumbersReadToTheEndOfTheFloatRange) {
