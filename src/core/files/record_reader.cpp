@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "files/field_text.h"
 #include "text/codepage.h"
 #include "text/number_parse.h"
 
@@ -113,7 +114,7 @@ std::string RecordReader::nextField(std::string_view what, bool& quoted) {
 
 std::string RecordReader::readText(std::string_view what) {
   bool quoted = false;
-  return nextField(what, quoted);
+  return fieldText(nextField(what, quoted));
 }
 
 void RecordReader::skipField() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/field_text.h"
 #include "files/file_io.h"
 #include "text/codepage.h"
 #include "text/number_text.h"
@@ -17,17 +18,7 @@ void RecordWriter::separate() {
 
 RecordWriter& RecordWriter::text(std::string_view value) {
   separate();
-  out_ += '"';
-  for (char c : value) {
-    if (c == '"') {
-      out_ += '\'';
-    } else if (c == '\r' || c == '\n') {
-      out_ += ' ';
-    } else {
-      out_ += c;
-    }
-  }
-  out_ += '"';
+  out_ += '"' + fieldText(value) + '"';
   return *this;
 }
 

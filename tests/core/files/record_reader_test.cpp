@@ -21,13 +21,22 @@ std::string errorOf(const std::function<void()>& read) {
 
 TEST(RecordReader, RecordNumbersCountLineBreaksInsideQuotedTexts) {
   RecordReader reader("\"two\r\nlines\" , 1.5\nnext\r\n");
-  EXPECT_EQ(reader.readText(), "two\r\nlines");
+  EXPECT_EQ(reader.readText(), "two  lines");
   EXPECT_EQ(reader.readNumber("a number"), 1.5f);
   EXPECT_EQ(errorOf([&] { reader.readNumber("the third field"); }),
             "Record 3 should hold the third field (a number), but holds \"next\".");
   EXPECT_EQ(reader.record(), 3);
   EXPECT_EQ(errorOf([&] { reader.readText("the fourth field"); }),
             "Record 4 should hold the fourth field, but the file ends there.");
+}
+
+// Found by fuzzing: a text read with a double quote (an unquoted field) or a line break (a quoted
+// one) came back changed from a save, which writes neither. Texts are read as a file holds them.
+TEST(RecordReader, TextsAreReadAsAFileHoldsThem) {
+  RecordReader reader("\x1a\"/home/b.dat\"\r\"first\rsecond\nthird\",x\"y\r\n");
+  EXPECT_EQ(reader.readText(), "\x1a'/home/b.dat'");
+  EXPECT_EQ(reader.readText(), "first second third");
+  EXPECT_EQ(reader.readText(), "x'y");
 }
 
 TEST(RecordReader, LongFieldsAreShortenedWithoutSplittingACharacter) {
