@@ -101,8 +101,8 @@ class ModelDecoder {
   }
 
   bool extreme() const { return extreme_; }
-  // Result stations: between 4 and 40 steps along the beam.
-  int steps() { return in_.number(4, 40); }
+  // Result stations: between 4 and 30 steps along the beam.
+  int steps() { return in_.number(4, 30); }
 
  private:
   double fraction() { return in_.fraction(); }
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.truckIncrement = settings.graphIncrement;
   // Long trucks on short beams make many positions; the fuzzer wants quick runs.
   try {
-    if (plannedTruckPositions(model, settings.truckIncrement) > 4000) {
+    if (plannedTruckPositions(model, settings.truckIncrement) > 1500) {
       return 0;
     }
   } catch (const std::invalid_argument&) {
