@@ -1,6 +1,7 @@
 // Truck-run benchmarks: the reference (literal) engine against the fast path, measured in the same
 // run. Counters: ref_s and fast_s (seconds per run, or per the same first positions where the
-// reference would take too long), fast_all_cores_s (the fast path with a thread per core), ratio
+// reference would take too long), fast_all_cores_s (the fast path with a thread per core),
+// fast_frames_s and frames (one thread, handing out about 30 frames a second as a window), ratio
 // (reference over fast on one thread), positions, stations, ns_per_pos_station (fast), and
 // floor_ratio: the fast time per (position x station) over the arithmetic floor of
 // (unknowns + axles) x 4 multiply-adds at the rate measured by BM_MultiplyAddRate.
@@ -27,9 +28,34 @@ struct Timed {
   int stations = 0;
 };
 
-// Runs the truck run and times its positions; with `limit` > 0 it stops after that many.
+// Frames as an animated window takes them: about 30 a second, each copied out of the run.
+struct Animation {
+  Clock::time_point next{};
+  std::vector<float> copy;
+  long shown = 0;
+
+  RunFrames frames() {
+    return {[this] {
+              const auto now = Clock::now();
+              if (now < next) {
+                return false;
+              }
+              next = now + std::chrono::milliseconds(33);
+              return true;
+            },
+            [this](const RunFrame& f) {
+              copy.assign(f.shear.begin(), f.shear.end());
+              copy.insert(copy.end(), f.moment.begin(), f.moment.end());
+              copy.insert(copy.end(), f.deflection.begin(), f.deflection.end());
+              ++shown;
+            }};
+  }
+};
+
+// Runs the truck run and times its positions; with `limit` > 0 it stops after that many. With
+// `animation` it takes frames as a window would.
 Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long limit,
-              int threads = 1) {
+              int threads = 1, Animation* animation = nullptr) {
   RunSettings settings;
   settings.graphIncrement = increment;
   settings.truckIncrement = increment;
@@ -49,7 +75,8 @@ Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long li
     done = positions;
     return limit <= 0 || positions - firstDone < limit;
   };
-  const RunStatus status = runAnalysis(model, settings, results, progress, engine, threads);
+  const RunStatus status = runAnalysis(model, settings, results, progress, engine, threads,
+                                       animation ? animation->frames() : RunFrames{});
   if (status == RunStatus::Completed) {
     last = Clock::now();
     done = plannedTruckPositions(model, increment);
@@ -120,6 +147,8 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
         refLimit > 0 ? timeRun(model, increment, RunEngine::Fast, refLimit) : fast;
     const Timed ref = timeRun(model, increment, RunEngine::Reference, refLimit);
     const Timed threaded = timeRun(model, increment, RunEngine::Fast, 0, 0);
+    Animation animation;
+    const Timed animated = timeRun(model, increment, RunEngine::Fast, 0, 1, &animation);
     state.SetIterationTime(fast.seconds);
     const double perCell =
         fast.seconds * 1e9 / (static_cast<double>(fast.positions) * fast.stations);
@@ -128,6 +157,8 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
     const double floorNs = (unknowns + largestAxleCount(model)) * 4 / maddPerNs;
     state.counters["fast_s"] = fast.seconds;
     state.counters["fast_all_cores_s"] = threaded.seconds;
+    state.counters["fast_frames_s"] = animated.seconds;
+    state.counters["frames"] = static_cast<double>(animation.shown);
     state.counters["ref_s"] = ref.seconds;
     state.counters["ratio"] = ref.seconds / fastPrefix.seconds;
     state.counters["ref_positions"] = static_cast<double>(ref.positions);

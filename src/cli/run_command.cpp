@@ -1,7 +1,6 @@
 #include "run_command.h"
 
 #include <chrono>
-#include <stdexcept>
 
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
@@ -10,7 +9,6 @@
 #include "input/validation.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
-#include "text/number_text.h"
 
 namespace tev::cli {
 
@@ -64,13 +62,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
     return kValidationFailed;
   }
 
-  const float smallest = minimumIncrement(model);
   const float increment = options.increment.value_or(defaultIncrement(model));
-  if (!(increment >= smallest) || !(smallest > 0.0f)) {
-    err << "Smallest legal increment to solve the shear, moment, and deflection = "
-        << numberText(smallest) << '\n';
-    return kUsageError;
-  }
   RunSettings settings;
   settings.graphIncrement = increment;
   settings.truckIncrement = increment;
@@ -86,11 +78,10 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   RunStatus status = RunStatus::Completed;
   try {
     status = runAnalysis(model, settings, results, progress, engine, 0);
-  } catch (const std::invalid_argument& refused) {
-    // A model the checks let through but the run cannot take, such as a truck so long that the
-    // step no longer moves it.
-    err << "The analysis cannot be run: " << refused.what() << ".\n";
-    return kValidationFailed;
+  } catch (const RunRefused& refused) {
+    err << refused.what() << '\n';
+    return refused.reason() == RunRefusal::Reason::IncrementTooSmall ? kUsageError
+                                                                     : kValidationFailed;
   }
   if (status == RunStatus::Singular) {
     err << results.message << '\n';

@@ -144,7 +144,8 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
               {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
                "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,1000", "3E+07,1000"})},
        kValidationFailed,
-       "The analysis cannot be run: "},
+       "Truck 1 is too long to be moved across the beam in steps of 0.5 meters. Please check the "
+       "distances of its axles, or choose a larger increment.\n"},
       {{"run", good, "--csv", (dir_ / "no" / "such" / "out.csv").string()},
        kExportUnwritable,
        "Could not write"},

@@ -1,34 +1,17 @@
 #include "engine/analysis_run.h"
 
-#include <stdexcept>
+#include <utility>
 
 #include "engine/finite_results.h"
 #include "engine/internal_forces.h"
 #include "engine/kernels.h"
+#include "engine/run_refusal.h"
 #include "engine/solver.h"
 #include "engine/stations.h"
 
 namespace tev {
 
 namespace {
-
-bool within(int count, int least, int most) {
-  return count >= least && count <= most;
-}
-
-// Every count must lie within its list, so that no list is read past its end.
-void requireCountsInLists(const BeamModel& model) {
-  bool ok = within(model.numSupports, 2, kMaxSupports) &&
-            within(model.numSections, 1, kMaxSections) && within(model.numHinges, 0, kMaxHinges) &&
-            within(model.numPointLoads, 0, kMaxPointLoads) &&
-            within(model.numDistLoads, 0, kMaxDistLoads) && within(model.numTrucks, 0, kMaxTrucks);
-  for (int t = 1; ok && t <= model.numTrucks; ++t) {
-    ok = within(model.truckNumAxles[t], 0, kMaxAxles);
-  }
-  if (!ok) {
-    throw std::invalid_argument("a count of the beam model lies outside its list");
-  }
-}
 
 // Evaluates one of the four quantities at every station.
 template <typename At>
@@ -56,13 +39,10 @@ void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunRes
 }
 
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
-                      const RunProgress& progress, RunEngine engine, int threads) {
-  requireCountsInLists(model);
-  requireLegalIncrement(model, settings.graphIncrement);
-  if (model.numTrucks > 0) {
-    requireLegalIncrement(model, settings.truckIncrement);
-    // Counting the positions throws, before anything is solved, when a sweep cannot move on.
-    plannedTruckPositions(model, settings.truckIncrement);
+                      const RunProgress& progress, RunEngine engine, int threads,
+                      const RunFrames& frames) {
+  if (auto refusal = runRefusal(model, settings)) {
+    throw RunRefused(std::move(*refusal));
   }
   results = RunResults{};
   results.beamLength = model.beamLength();
@@ -77,7 +57,7 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
   results.initialMatrix = system.initialMatrix;
 
   if (model.numTrucks > 0) {
-    if (!truckRun(model, system, settings, results, progress, engine, threads)) {
+    if (!truckRun(model, system, settings, results, progress, engine, threads, frames)) {
       results = RunResults{};
       return RunStatus::Aborted;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/run_frames.h"
+#include "engine/run_refusal.h"
 #include "engine/run_results.h"
 #include "engine/truck_run.h"
 #include "model/beam_model.h"
@@ -18,14 +20,15 @@ inline constexpr const char* kSingularSystemMessage =
 // Analyses a validated model into `results` (replaced whole; the model is only read). Without
 // trucks: the fixed loads at every station of graphIncrement. With trucks: the envelopes of
 // truckRun, moving the trucks by truckIncrement, with `engine` and `threads` as truckRun takes
-// them. `progress` may stop a truck run. A singular
+// them. `progress` may stop a truck run; `frames` animates it (see truckRun). A singular
 // system, a stopped run or a result that is not finite leaves `results` empty but for its message
-// (kSingularSystemMessage, or the one that names the result). Throws std::invalid_argument, before
-// `results` is touched, for counts outside the model's lists, an increment below minimumIncrement,
-// or a truck so long that the truck increment cannot move it across the beam.
+// (kSingularSystemMessage, or the one that names the result). Throws RunRefused, before `results`
+// is touched, with the message of runRefusal (counts outside the model's lists, a beam without a
+// finite length, an increment below minimumIncrement, a truck the increment cannot move across
+// the beam).
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast,
-                      int threads = 1);
+                      int threads = 1, const RunFrames& frames = {});
 
 // Rebuilds the stations for graphIncrement and evaluates shear, moment, deflection and rotation
 // at each of them for the solution in `results` (a run without trucks; nothing is solved again).

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -27,11 +28,12 @@ long positionsOf(const BeamModel& model, int t, float increment) {
 }
 
 // Solves trucks first..last of the series into `results` (envelopes already started); every
-// position solved counts in `done`. proceed() is asked at the run's stop tests.
-template <typename Proceed>
+// position solved counts in `done`. proceed() is asked at the run's stop tests, solved() after
+// every full solve, while `results` holds that position's station values.
+template <typename Proceed, typename Solved>
 bool runTrucks(const BeamModel& model, const FactoredSystem& system, float increment,
                RunEngine engine, int first, int last, RunResults& results, std::atomic<long>& done,
-               Proceed proceed) {
+               Proceed proceed, Solved solved) {
   std::optional<FastPositionSolver> fast;
   if (engine == RunEngine::Fast) {
     fast.emplace(model, system, results);
@@ -48,6 +50,9 @@ bool runTrucks(const BeamModel& model, const FactoredSystem& system, float incre
       }
     }
     done.fetch_add(1, std::memory_order_relaxed);
+    if (merge == Merge::All) {
+      solved();
+    }
   };
   for (int t = first; t <= last; ++t) {
     results.currentTruck = t;
@@ -74,6 +79,25 @@ std::vector<int> partStarts(const BeamModel& model, float increment, int parts, 
   return starts;
 }
 
+// The frame of the position last solved into `results`.
+RunFrame frameOf(const RunResults& results, long done, long planned) {
+  const auto stations = [&](const std::vector<float>& values) {
+    return std::span<const float>(values).subspan(1, static_cast<std::size_t>(results.numStations));
+  };
+  RunFrame frame;
+  frame.truck = results.currentTruck;
+  frame.direction = results.truckDirection;
+  frame.frontAxlePos = results.frontAxlePos;
+  frame.axles = &results.axles;
+  frame.done = done;
+  frame.planned = planned;
+  frame.stationDist = stations(results.stationDist);
+  frame.shear = stations(results.shear);
+  frame.moment = stations(results.moment);
+  frame.deflection = stations(results.deflection);
+  return frame;
+}
+
 int partCount(const BeamModel& model, RunEngine engine, int threads) {
   if (engine != RunEngine::Fast) {
     return 1;
@@ -93,7 +117,8 @@ long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
 }
 
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
-              RunResults& results, const RunProgress& progress, RunEngine engine, int threads) {
+              RunResults& results, const RunProgress& progress, RunEngine engine, int threads,
+              const RunFrames& frames) {
   results.truckRun = true;
   results.beamLength = model.beamLength();
   buildStations(model, settings.graphIncrement, results);
@@ -126,6 +151,13 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     }
     return sum;
   };
+  const bool listening = static_cast<bool>(frames);
+  const auto offerFrame = [&] {
+    if (listening && frames.wanted()) {
+      frames.show(frameOf(results, total(), planned));
+    }
+  };
+  offerFrame();  // the fixed loads alone
   const auto askToGoOn = [&] {
     if (!stop && progress && !progress(total(), planned)) {
       stop = true;
@@ -138,8 +170,9 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     for (int p = 1; p < parts; ++p) {
       workers.emplace_back([&, p] {
         try {
-          runTrucks(model, system, increment, engine, starts[p], starts[p + 1] - 1, later[p - 1],
-                    done[p], [&] { return !stop.load(std::memory_order_relaxed); });
+          runTrucks(
+              model, system, increment, engine, starts[p], starts[p + 1] - 1, later[p - 1], done[p],
+              [&] { return !stop.load(std::memory_order_relaxed); }, [] {});
         } catch (...) {
           failures[p] = std::current_exception();
           stop = true;
@@ -149,7 +182,7 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     }
     try {
       finished = runTrucks(model, system, increment, engine, starts[0], starts[1] - 1, results,
-                           done[0], askToGoOn);
+                           done[0], askToGoOn, offerFrame);
     } catch (...) {
       failures[0] = std::current_exception();
       stop = true;

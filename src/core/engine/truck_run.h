@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/run_frames.h"
 #include "engine/run_results.h"
 #include "engine/solver.h"
 #include "model/beam_model.h"
@@ -24,10 +25,12 @@ enum class RunEngine { Fast, Reference };
 // false when stopped through `progress`; results are then incomplete. The fast path may share
 // the trucks among `threads` threads (0: one per processor core) with the same results as one
 // thread; `progress` is only ever called on the calling thread, and `results` then shows only the
-// positions of the calling thread's trucks until the run ends.
+// positions of the calling thread's trucks until the run ends. `frames` is offered the fixed loads
+// alone and then every full solve of the calling thread's trucks (with one thread, every truck in
+// order; with more, the first trucks only), while the other threads go on.
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
               RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast,
-              int threads = 1);
+              int threads = 1, const RunFrames& frames = {});
 
 // The number of truck positions truckRun solves (nudged sweep positions included). Throws
 // std::invalid_argument when the increment cannot move a truck across the beam.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "files/field_text.h"
 #include "text/codepage.h"
+#include "text/field_text.h"
 #include "text/number_parse.h"
 
 namespace tev {
@@ -114,7 +114,7 @@ std::string RecordReader::nextField(std::string_view what, bool& quoted) {
 
 std::string RecordReader::readText(std::string_view what) {
   bool quoted = false;
-  return fieldText(nextField(what, quoted));
+  return fieldSafeText(nextField(what, quoted));
 }
 
 void RecordReader::skipField() {

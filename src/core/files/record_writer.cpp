@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "files/field_text.h"
 #include "files/file_io.h"
 #include "text/codepage.h"
+#include "text/field_text.h"
 #include "text/number_text.h"
 
 namespace tev {
@@ -18,7 +18,9 @@ void RecordWriter::separate() {
 
 RecordWriter& RecordWriter::text(std::string_view value) {
   separate();
-  out_ += '"' + fieldText(value) + '"';
+  out_ += '"';
+  out_ += fieldSafeText(value);
+  out_ += '"';
   return *this;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/ask_yes_no.h"
 #include "model/beam_model.h"
 
 namespace tev {
-
-// Asks the user a Yes/No question; true for Yes.
-using AskYesNo = std::function<bool(const std::string& question)>;
 
 enum class TruckReadStatus { Loaded, NotTruckFile, Declined, Failed };
 

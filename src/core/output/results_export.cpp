@@ -9,6 +9,7 @@
 #include "results/result_headings.h"
 #include "results/result_tables.h"
 #include "text/number_text.h"
+#include "text/version_text.h"
 
 namespace tev {
 
@@ -70,7 +71,7 @@ class ExportWriter {
   RecordWriter& force(float held) { return number(displayForce(held, u_.kilo)); }
 
   void writeHead(const ExportHead& head) {
-    textLine(std::string("TEV  Version ") + kVersionText);
+    textLine(versionHeading());
     textLine("File Name = " + head.projectPath);
     textFields({"Date", "Time"});
     textFields({head.date, head.time});

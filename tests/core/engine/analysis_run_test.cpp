@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "beam_fixtures.h"
@@ -451,34 +453,81 @@ TEST(AnalysisRunTest, SectionWeightsCountOnlyWhenIncluded) {
   EXPECT_NE(withWeight.moment, bare.moment);
 }
 
-TEST(AnalysisRunTest, RefusesWhatWouldOverrunTheLists) {
+// Every refusal reaches the user as a message of the program, before anything is solved.
+TEST(AnalysisRunTest, RefusesWithTheUsersMessage) {
+  using Reason = RunRefusal::Reason;
   struct Case {
     const char* name;
     std::function<void(BeamModel&, RunSettings&)> change;
+    Reason reason;
+    std::string message;
   };
+  const std::string smallest =
+      "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252";
   const Case cases[] = {
-      {"increment below the minimum", [](BeamModel&, RunSettings& s) { s.graphIncrement = 0.01f; }},
+      {"increment below the minimum", [](BeamModel&, RunSettings& s) { s.graphIncrement = 0.01f; },
+       Reason::IncrementTooSmall, smallest},
       {"truck increment below the minimum",
        [](BeamModel& m, RunSettings& s) {
          testing::addTruck(m, {0.0f}, {100.0f});
          s.truckIncrement = 0.0f;
-       }},
-      {"one support", [](BeamModel& m, RunSettings&) { m.numSupports = 1; }},
-      {"too many hinges", [](BeamModel& m, RunSettings&) { m.numHinges = kMaxHinges + 1; }},
+       },
+       Reason::IncrementTooSmall, smallest},
+      {"one support", [](BeamModel& m, RunSettings&) { m.numSupports = 1; },
+       Reason::CountOutsideList,
+       "The number of supports must be from 2 to 20. Please check your input data."},
+      {"too many hinges", [](BeamModel& m, RunSettings&) { m.numHinges = kMaxHinges + 1; },
+       Reason::CountOutsideList,
+       "The number of hinges must be from 0 to 10. Please check your input data."},
       {"too many axles",
        [](BeamModel& m, RunSettings&) {
          testing::addTruck(m, {0.0f}, {100.0f});
          m.truckNumAxles[1] = kMaxAxles + 1;
-       }},
+       },
+       Reason::CountOutsideList,
+       "The number of axles of truck 1 must be from 0 to 20. Please check your input data."},
+      {"endless beam",
+       [](BeamModel& m, RunSettings&) { m.sectionEnd[1] = std::numeric_limits<float>::infinity(); },
+       Reason::BeamLength,
+       "The length of the beam must be a positive number. Please check the distances to the ends "
+       "of the sections."},
+      {"beam without length", [](BeamModel& m, RunSettings&) { m.sectionEnd[1] = 0.0f; },
+       Reason::BeamLength,
+       "The length of the beam must be a positive number. Please check the distances to the ends "
+       "of the sections."},
+      {"truck the step cannot move",
+       [](BeamModel& m, RunSettings&) {
+         testing::addTruck(m, {0.0f}, {100.0f});
+         testing::addTruck(m, {0.0f, 3.0e7f}, {100.0f, 200.0f});
+       },
+       Reason::TruckTooLong,
+       "Truck 2 is too long to be moved across the beam in steps of 1 meters. Please check the "
+       "distances of its axles, or choose a larger increment."},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
     addPointLoad(m, 5.0f, 100.0f);
     RunSettings s = every(1.0f);
     c.change(m, s);
+    const std::optional<RunRefusal> refusal = runRefusal(m, s);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->reason, c.reason);
+    EXPECT_EQ(refusal->message, c.message);
     RunResults r;
-    EXPECT_THROW(runAnalysis(m, s, r), std::invalid_argument) << c.name;
+    r.numStations = 3;
+    try {
+      runAnalysis(m, s, r);
+      ADD_FAILURE() << "not refused";
+    } catch (const RunRefused& refused) {
+      EXPECT_EQ(refused.what(), c.message);
+      EXPECT_EQ(refused.reason(), c.reason);
+    }
+    EXPECT_EQ(r.numStations, 3);
   }
+  BeamModel fine = beamOn({0.0f, 10.0f}, 10.0f);
+  addPointLoad(fine, 5.0f, 100.0f);
+  EXPECT_FALSE(runRefusal(fine, every(1.0f)).has_value());
 }
 
 }  // namespace

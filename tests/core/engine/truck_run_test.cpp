@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <span>
 
 #include "beam_fixtures.h"
 #include "engine/analysis_run.h"
+#include "engine/internal_forces.h"
 #include "engine/stations.h"
 #include "engine/truck_position.h"
+#include "engine/truck_positions.h"
 #include "random_models.h"
 
 namespace tev {
@@ -280,6 +284,127 @@ TEST(TruckRunTest, StoppingAThreadedRunLeavesNothing) {
   EXPECT_EQ(status, RunStatus::Aborted);
   EXPECT_GT(planned, 0);
   EXPECT_TRUE(r == RunResults{});
+}
+
+// What a listener keeps of a frame.
+struct SeenFrame {
+  int truck;
+  Direction direction;
+  float pos;
+  AxlesOnBeam axles;
+  long done, planned;
+  std::vector<float> stations, shear, moment, deflection;
+};
+
+RunFrames recordFrames(std::vector<SeenFrame>& seen, std::function<bool()> wanted) {
+  return {
+      std::move(wanted), [&seen](const RunFrame& f) {
+        const auto copy = [](std::span<const float> v) {
+          return std::vector<float>(v.begin(), v.end());
+        };
+        seen.push_back({f.truck, f.direction, f.frontAxlePos, *f.axles, f.done, f.planned,
+                        copy(f.stationDist), copy(f.shear), copy(f.moment), copy(f.deflection)});
+      }};
+}
+
+BeamModel framedModel() {
+  BeamModel m = beamOn({0.0f, 10.0f, 22.0f}, 25.0f);
+  addHinge(m, 14.0f);
+  addDistLoad(m, 0.0f, 25.0f, 800.0f);
+  addTruck(m, {0.0f, 4.0f}, {3000.0f, 7000.0f});
+  addTruck(m, {0.0f, 1.5f, 6.0f}, {5000.0f, 9000.0f, 2000.0f});
+  return m;
+}
+
+// Every full solve is offered, in order, each frame holding the values of its own position; the
+// envelopes are those of a run without a listener.
+TEST(TruckRunTest, FramesShowEveryFullSolveAsSolved) {
+  const BeamModel m = framedModel();
+  const RunSettings settings = increments(0.5f, 0.5f);
+  long full = 0;
+  for (int t = 1; t <= m.numTrucks; ++t) {
+    truckPositions(
+        m, t, 0.5f, [&](Direction, float, Merge merge) { full += merge == Merge::All; },
+        [] { return true; });
+  }
+  FactoredSystem system;
+  ASSERT_TRUE(factorSystem(m, system));
+  for (RunEngine engine : {RunEngine::Reference, RunEngine::Fast}) {
+    SCOPED_TRACE(engine == RunEngine::Fast ? "fast" : "reference");
+    std::vector<SeenFrame> seen;
+    RunResults listened, alone;
+    ASSERT_EQ(
+        runAnalysis(m, settings, listened, {}, engine, 1, recordFrames(seen, [] { return true; })),
+        RunStatus::Completed);
+    ASSERT_EQ(runAnalysis(m, settings, alone, {}, engine), RunStatus::Completed);
+    EXPECT_TRUE(listened == alone);
+    ASSERT_EQ(static_cast<long>(seen.size()), full + 1);
+    EXPECT_EQ(seen.front().truck, 0);
+    EXPECT_EQ(seen.front().direction, Direction::None);
+    EXPECT_EQ(seen.front().done, 0);
+    EXPECT_EQ(seen.back().truck, 2);
+    EXPECT_EQ(seen.back().done, seen.back().planned);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      const SeenFrame& f = seen[k];
+      EXPECT_EQ(f.planned, plannedTruckPositions(m, 0.5f));
+      // A nudged sweep position between two full solves counts without a frame.
+      if (k > 0) {
+        EXPECT_GE(f.done - seen[k - 1].done, 1);
+        EXPECT_LE(f.done - seen[k - 1].done, 2);
+      }
+      EXPECT_EQ(f.stations,
+                std::vector<float>(alone.stationDist.begin() + 1, alone.stationDist.end()));
+      EXPECT_TRUE(f.axles == placeTruck(m, f.truck, f.direction, f.pos));
+      RunResults solved;
+      solveLoadCase(m, system, f.axles, solved);
+      for (std::size_t i = 0; i < f.stations.size(); ++i) {
+        const float x = f.stations[i];
+        const float shear = shearAt(m, solved.solution, f.axles, x);
+        const float moment = momentAt(m, solved.solution, f.axles, x);
+        const float deflection = deflectionAt(m, system.flexStep, solved.solution, f.axles, x);
+        // The fast path sums in another order: equal to rounding at the scale of the loads.
+        const float tol = engine == RunEngine::Fast ? 1e-4f : 0.0f;
+        ASSERT_NEAR(f.shear[i], shear, tol * 1e4f) << k << " " << x;
+        ASSERT_NEAR(f.moment[i], moment, tol * 1e5f) << k << " " << x;
+        ASSERT_NEAR(f.deflection[i], deflection, tol) << k << " " << x;
+      }
+    }
+  }
+}
+
+// Frames come only when wanted; with more threads only the calling thread's trucks are shown, and
+// a stop still ends the run.
+TEST(TruckRunTest, FramesComeOnlyWhenWanted) {
+  BeamModel m = framedModel();
+  for (int t = 0; t < 4; ++t) {
+    addTruck(m, {0.0f, 3.0f}, {4000.0f, 6000.0f + 100.0f * static_cast<float>(t)});
+  }
+  const RunSettings settings = increments(0.5f, 0.5f);
+  long asked = 0;
+  std::vector<SeenFrame> seen;
+  RunResults r;
+  ASSERT_EQ(runAnalysis(m, settings, r, {}, RunEngine::Fast, 1,
+                        recordFrames(seen, [&] { return ++asked % 10 == 0; })),
+            RunStatus::Completed);
+  EXPECT_GT(asked, 100);
+  EXPECT_EQ(static_cast<long>(seen.size()), asked / 10);
+
+  seen.clear();
+  RunResults threaded;
+  ASSERT_EQ(runAnalysis(m, settings, threaded, {}, RunEngine::Fast, 3,
+                        recordFrames(seen, [] { return true; })),
+            RunStatus::Completed);
+  EXPECT_TRUE(threaded == r);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_LT(seen.back().truck, m.numTrucks);
+
+  seen.clear();
+  RunResults stopped;
+  EXPECT_EQ(runAnalysis(
+                m, settings, stopped, [&](long, long) { return seen.size() < 50; }, RunEngine::Fast,
+                1, recordFrames(seen, [] { return true; })),
+            RunStatus::Aborted);
+  EXPECT_TRUE(stopped == RunResults{});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "model/limits.h"
 #include "sample_models.h"
+#include "scripted_answer.h"
 #include "temp_dir.h"
 
 namespace tev {
@@ -31,17 +32,7 @@ std::string failure(const std::string& kind, const std::string& reason) {
          kSupportEmail + ".";
 }
 
-// Answers every question with `answer` and keeps the questions asked.
-struct ScriptedAnswer {
-  bool answer = true;
-  std::vector<std::string> asked;
-  AskYesNo ask() {
-    return [this](const std::string& q) {
-      asked.push_back(q);
-      return answer;
-    };
-  }
-};
+using test::ScriptedAnswer;
 
 // A project of `units` with two trucks, truck 1 of five axles, and a distribution factor of 0.7.
 BeamModel projectWithTrucks(bool metric) {

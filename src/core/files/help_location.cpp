@@ -1,0 +1,33 @@
+#include "files/help_location.h"
+
+#include <filesystem>
+
+namespace tev {
+
+std::vector<std::string> helpDirectoryCandidates(const std::string& programDir) {
+  const std::filesystem::path dir(programDir);
+  return {(dir / "help").lexically_normal().string(),
+          (dir / ".." / "share" / "tev" / "help").lexically_normal().string()};
+}
+
+std::optional<std::string> findHelpDirectory(const std::vector<std::string>& candidates) {
+  for (const std::string& dir : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(dir) / kHelpContentsPage, ec)) {
+      return dir;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string helpMissingMessage(const std::vector<std::string>& candidates) {
+  std::string message = std::string("The help file \"") + kHelpContentsPage +
+                        "\" could not be found. TEV looked for it in:";
+  for (const std::string& dir : candidates) {
+    message += "\n" + dir;
+  }
+  message += "\nReinstalling the program puts the help files back in place.";
+  return message;
+}
+
+}  // namespace tev
