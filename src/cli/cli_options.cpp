@@ -1,6 +1,7 @@
 #include "cli_options.h"
 
 #include <cmath>
+#include <string>
 
 #include "text/number_parse.h"
 
@@ -22,6 +23,98 @@ ParsedCommand error(std::string message) {
   return parsed;
 }
 
+// An argument that is no option of the command: help, an unknown option, or the project file.
+// Returns what ends the reading (help or an error), or nothing when it was the project.
+std::optional<ParsedCommand> otherArgument(const std::string& arg, std::string& project) {
+  if (arg == "--help" || arg == "-h") {
+    ParsedCommand parsed;
+    parsed.kind = ParsedCommand::Kind::Help;
+    return parsed;
+  }
+  if (arg.size() > 1 && arg[0] == '-') {
+    return error("unknown option \"" + arg + "\"");
+  }
+  if (!project.empty()) {
+    return error("only one project file may be given");
+  }
+  project = arg;
+  return std::nullopt;
+}
+
+std::optional<int> wholeNumber(const std::string& text) {
+  const auto value = finiteNumber(text);
+  if (!value || *value != std::floor(*value) || *value < 1.0f || *value > 1000.0f) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*value);
+}
+
+std::optional<Quantity> quantityNamed(const std::string& name) {
+  for (const Quantity q : kQuantities) {
+    std::string lower = quantityName(q);
+    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    if (name == lower) {
+      return q;
+    }
+  }
+  return std::nullopt;
+}
+
+ParsedCommand parseInfluence(const std::vector<std::string>& args) {
+  ParsedCommand parsed;
+  parsed.kind = ParsedCommand::Kind::Influence;
+  InfluenceOptions& line = parsed.influence;
+  bool haveSupport = false, haveAt = false, haveQuantity = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool takesValue = arg == "--support" || arg == "--at" || arg == "--quantity" ||
+                            arg == "--truck" || arg == "--csv";
+    if (takesValue && i + 1 >= args.size()) {
+      return error(arg + " needs a value");
+    }
+    if (arg == "--support" || arg == "--truck") {
+      const auto number = wholeNumber(args[++i]);
+      if (!number) {
+        return error(arg + " needs a number from 1, not \"" + args[i] + "\"");
+      }
+      (arg == "--support" ? line.support : line.truck) = *number;
+      haveSupport = haveSupport || arg == "--support";
+    } else if (arg == "--at") {
+      const auto value = finiteNumber(args[++i]);
+      if (!value) {
+        return error("--at needs a number, not \"" + args[i] + "\"");
+      }
+      line.at = *value;
+      haveAt = true;
+    } else if (arg == "--quantity") {
+      const auto quantity = quantityNamed(args[++i]);
+      if (!quantity) {
+        return error("--quantity is reaction, shear, moment, deflection or rotation, not \"" +
+                     args[i] + "\"");
+      }
+      line.quantity = *quantity;
+      haveQuantity = true;
+    } else if (arg == "--csv") {
+      line.csv = args[++i];
+    } else if (auto ends = otherArgument(arg, line.project)) {
+      return *ends;
+    }
+  }
+  if (line.project.empty()) {
+    return error("no project file given");
+  }
+  if (!haveQuantity) {
+    return error("--quantity is needed");
+  }
+  if (haveSupport == haveAt) {
+    return error("either --support N or --at X is needed, not both");
+  }
+  if (haveSupport != (line.quantity == Quantity::Reaction)) {
+    return error("--support goes with --quantity reaction, --at with the other quantities");
+  }
+  return parsed;
+}
+
 }  // namespace
 
 ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
@@ -33,17 +126,19 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     parsed.kind = ParsedCommand::Kind::Help;
     return parsed;
   }
+  if (args[0] == "influence") {
+    return parseInfluence(args);
+  }
   if (args[0] != "run") {
     return error("unknown command \"" + args[0] + "\"");
   }
   ParsedCommand parsed;
   parsed.kind = ParsedCommand::Kind::Run;
   RunOptions& run = parsed.run;
-  bool haveProject = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue =
-        arg == "--increment" || arg == "--csv" || arg == "--watch" || arg == "--engine";
+    const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
+                            arg == "--watch" || arg == "--engine";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -55,6 +150,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       (arg == "--increment" ? run.increment : run.watch) = *value;
     } else if (arg == "--csv") {
       run.csv = args[++i];
+    } else if (arg == "--report") {
+      run.report = args[++i];
+      if (run.report.empty()) {
+        return error("--report needs a file name");
+      }
     } else if (arg == "--engine") {
       const std::string& name = args[++i];
       if (name == "fast") {
@@ -66,19 +166,13 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--include-weight") {
       run.includeWeight = true;
-    } else if (arg == "--help" || arg == "-h") {
-      parsed.kind = ParsedCommand::Kind::Help;
-      return parsed;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return error("unknown option \"" + arg + "\"");
-    } else if (haveProject) {
-      return error("only one project file may be given");
-    } else {
-      run.project = arg;
-      haveProject = true;
+    } else if (arg == "--check-step") {
+      run.checkStep = true;
+    } else if (auto ends = otherArgument(arg, run.project)) {
+      return *ends;
     }
   }
-  if (!haveProject) {
+  if (run.project.empty()) {
     return error("no project file given");
   }
   return parsed;
@@ -86,11 +180,16 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
 
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
-                    [--watch VALUE] [--engine reference|fast]
+                    [--report FILE.pdf] [--watch VALUE] [--engine reference|fast]
+                    [--check-step]
+       tev-cli influence PROJECT (--support N | --at X)
+                    --quantity reaction|shear|moment|deflection|rotation
+                    [--truck T] [--csv FILE]
        tev-cli --help
 
 Analyses the beam of a TEV project file (every version the program reads) and writes
-the results export file: the whole input and the results as comma-separated lines.
+the results export file: the whole input and the results as comma-separated lines;
+with --report also the printed report as a PDF file.
 
   PROJECT           the project file (.dat)
   --increment X     distance between result points, which is also the step by which
@@ -99,10 +198,22 @@ the results export file: the whole input and the results as comma-separated line
                     increment.
   --include-weight  include the self-weight of the sections in the analysis
   --csv FILE        write the export to FILE (replaced whole, never left half-written);
-                    without it, or with "-", to standard output
+                    with "-", or without it and without --report, to standard output
+  --report FILE     write the printed report, with its diagrams, to FILE as a PDF
+                    (replaced whole, never left half-written)
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
+  --check-step      tell on standard error, per quantity, the largest amount by which a
+                    bound of the run falls short of what a truck reaches at a position
+                    between the steps (the export is not changed)
+
+influence writes the influence line of the reaction at support N, or of the shear,
+moment, deflection or rotation at X (project units), for a downward force of 1 in
+the project's force unit: a line "position,value" and then one line for each
+result point and for both sides of every support, hinge, section end and X. With
+--truck, a blank line follows and then the largest and smallest value truck T
+reaches facing Left and facing Right, with the front-axle position.
 
 Messages go to standard error. On a terminal a long truck run shows its progress there.
 
@@ -110,10 +221,11 @@ Exit status:
   0  success (also when --watch printed its warning)
   1  the project failed validation, or a result is too large to be held as a
      number; the message is printed
-  2  usage error, including an increment below the smallest legal increment
+  2  usage error, including an increment below the smallest legal increment and
+     a support, distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file
   4  the beam's equations cannot be solved (singular system)
-  5  the export file cannot be written
+  5  the export file, the report or the influence line cannot be written
 )";
 }
 

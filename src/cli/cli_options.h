@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "results/result_headings.h"
+
 namespace tev::cli {
 
 // Exit statuses of tev-cli.
@@ -22,14 +24,29 @@ struct RunOptions {
   std::string project;
   std::optional<float> increment;
   bool includeWeight = false;
-  std::string csv = "-";  // "-" is standard output
+  // The export file; "-" is standard output, where the export goes when no file is given and no
+  // report is asked for.
+  std::optional<std::string> csv;
+  std::string report;  // the printed report as a PDF file; empty for none
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
+  bool checkStep = false;  // report how far the sweep step lets the envelopes fall short
+};
+
+// tev-cli influence: the line of a reaction (at a support) or of a quantity at a distance.
+struct InfluenceOptions {
+  std::string project;
+  Quantity quantity = Quantity::Moment;
+  int support = 0;        // with Quantity::Reaction
+  float at = 0.0f;        // with the other quantities
+  int truck = 0;          // 0: no truck
+  std::string csv = "-";  // "-" is standard output
 };
 
 struct ParsedCommand {
-  enum class Kind { Help, Run, Error } kind = Kind::Error;
+  enum class Kind { Help, Run, Influence, Error } kind = Kind::Error;
   RunOptions run;
+  InfluenceOptions influence;
   std::string error;  // for Kind::Error
 };
 

@@ -1,11 +1,16 @@
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli_options.h"
+#include "influence_command.h"
+#include "output/headless_messages.h"
 #include "run_command.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +23,19 @@ int main(int argc, char** argv) {
     case tev::cli::ParsedCommand::Kind::Error:
       std::cerr << "tev-cli: " << command.error << "\nTry 'tev-cli --help'.\n";
       return tev::cli::kUsageError;
+    case tev::cli::ParsedCommand::Kind::Influence:
+      return tev::cli::influenceProject(command.influence, std::cout, std::cerr);
     case tev::cli::ParsedCommand::Kind::Run:
       break;
+  }
+  // The report's fonts and painting need Qt's GUI module, without any window.
+  std::unique_ptr<QGuiApplication> gui;
+  if (!command.run.report.empty()) {
+    tev::gui::keepOnlyQtErrors();
+    static int guiArgc = 3;
+    static char program[] = "tev-cli", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* guiArgv[] = {program, platform, offscreen, nullptr};
+    gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -1,65 +1,25 @@
 #include "run_command.h"
 
-#include <chrono>
-
+#include "drawing/result_diagrams.h"
+#include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
-#include "files/project_file.h"
-#include "input/validation.h"
+#include "influence_command.h"
+#include "output/report.h"
+#include "output/report_painter.h"
 #include "output/results_export.h"
 #include "output/run_stamp.h"
+#include "progress_line.h"
+#include "project_loading.h"
 
 namespace tev::cli {
-
-namespace {
-
-// Redraws "done of planned" on one terminal line at most ten times a second.
-class ProgressLine {
- public:
-  explicit ProgressLine(std::ostream& err) : err_(err) {}
-  ~ProgressLine() {
-    if (shown_) {
-      err_ << '\r' << std::string(60, ' ') << '\r' << std::flush;
-    }
-  }
-  bool operator()(long done, long planned) {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_ >= std::chrono::milliseconds(100)) {
-      last_ = now;
-      shown_ = true;
-      const long percent = planned > 0 ? done * 100 / planned : 0;
-      err_ << "\rTruck positions: " << done << " of " << planned << " (" << percent << "%)"
-           << std::flush;
-    }
-    return true;
-  }
-
- private:
-  std::ostream& err_;
-  std::chrono::steady_clock::time_point last_{};
-  bool shown_ = false;
-};
-
-}  // namespace
 
 int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
                const std::tm& now) {
   BeamModel model;
-  initNewProject(model);
-  const ProjectReadResult read = readProjectFile(options.project, model);
-  if (!read.notice.empty()) {
-    err << read.notice << '\n';
-  }
-  if (read.status != ProjectReadStatus::Loaded) {
-    err << read.message << '\n';
-    return kProjectUnreadable;
-  }
-  model.includeWeight = options.includeWeight;
-
-  if (const auto failure = validateInput(model)) {
-    err << *failure << '\n';
-    return kValidationFailed;
+  if (const auto failed = loadValidProject(options.project, options.includeWeight, err, model)) {
+    return *failed;
   }
 
   const float increment = options.increment.value_or(defaultIncrement(model));
@@ -68,7 +28,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   settings.truckIncrement = increment;
 
   RunResults results;
-  ProgressLine progressLine(err);
+  ProgressLine progressLine(err, "Truck positions");
   RunProgress progress;
   if (showProgress && model.numTrucks > 0) {
     progress = [&progressLine](long done, long planned) { return progressLine(done, planned); };
@@ -93,11 +53,24 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  if (options.csv == "-") {
+  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  if (csv == "-") {
     out << composeResultsExport(model, results, head) << std::flush;
-  } else if (const auto failure = writeResultsExport(options.csv, model, results, head)) {
-    err << *failure << '\n';
-    return kExportUnwritable;
+  } else if (!csv.empty()) {
+    if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (!options.report.empty()) {
+    const report::ReportDocument document =
+        composeReport(model, results, head,
+                      drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
+                                               drawing::kResultDiagramHeight));
+    if (const auto failure = gui::writeReportPdf(document, options.report)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
   }
 
   if (options.watch) {
@@ -107,6 +80,9 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
     if (const auto warning = reactionErrorWarning(results, watch)) {
       err << *warning << '\n';
     }
+  }
+  if (options.checkStep) {
+    tellStepCheck(model, results, err, showProgress);
   }
   return kSuccess;
 }

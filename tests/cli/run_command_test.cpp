@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/analysis_run.h"
+#include "influence_command.h"
 
 namespace tev::cli {
 namespace {
@@ -179,6 +182,126 @@ TEST_F(RunCommand, DefaultIncrementIsATwentiethOfTheAverageSpan) {
   // Stations every 0.5 m on the 10 m span, plus the pairs at the load and the right support.
   EXPECT_NE(o.out.find("\r\n0.5,25,"), std::string::npos);
   EXPECT_NE(o.out.find("\r\n9.5,-25,"), std::string::npos);
+}
+
+// The check goes to standard error, one line per quantity; the export stays byte for byte.
+TEST_F(RunCommand, CheckStepTellsEachQuantityAndLeavesTheExport) {
+  const std::string project = (kSource / "examples" / "three-span-girder-us.dat").string();
+  const Outcome plain = run({"run", project});
+  const Outcome checked = run({"run", project, "--check-step"});
+  ASSERT_EQ(checked.status, kSuccess) << checked.err;
+  EXPECT_EQ(checked.out, plain.out);
+  std::istringstream lines(checked.err);
+  std::string line;
+  int told = 0;
+  for (const char* name : {"Reaction", "Shear", "Moment", "Deflection", "Rotation"}) {
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind(std::string("Sweep-step check, ") + name + ": the ", 0), 0u) << line;
+    told += line.find(" falls short by ") != std::string::npos;
+  }
+  EXPECT_GT(told, 0);
+  const Outcome still =
+      run({"run", span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0"), "--check-step"});
+  EXPECT_EQ(still.err, "Sweep-step check: the project has no trucks.\n");
+}
+
+Outcome influence(const std::vector<std::string>& args) {
+  const ParsedCommand parsed = parseCommandLine(args);
+  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Influence) << parsed.error;
+  std::ostringstream out, err;
+  const int status = influenceProject(parsed.influence, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST_F(RunCommand, InfluenceWritesTheLine) {
+  // Kilonewtons: a 10 m span, moment at 4 for a force of 1 kN, peak 4 x 6 / 10 = 2.4 m.
+  const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
+  const Outcome moment = influence({"influence", project, "--at", "4", "--quantity", "moment"});
+  ASSERT_EQ(moment.status, kSuccess) << moment.err;
+  EXPECT_EQ(moment.out.rfind("position,value\r\n0,0\r\n0.5,0.3\r\n", 0), 0u) << moment.out;
+  EXPECT_NE(moment.out.find("\r\n4,2.4\r\n"), std::string::npos);
+  EXPECT_EQ(moment.out.substr(moment.out.size() - 8), "\r\n10,0\r\n");
+  const fs::path file = dir_ / "line.csv";
+  const Outcome toFile = influence(
+      {"influence", project, "--support", "2", "--quantity", "reaction", "--csv", file.string()});
+  EXPECT_EQ(toFile.status, kSuccess);
+  EXPECT_TRUE(toFile.out.empty());
+  EXPECT_NE(readBytes(file).find("\r\n5,0.5\r\n"), std::string::npos);
+
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } refused[] = {
+      {{"influence", project, "--support", "3", "--quantity", "reaction"},
+       kUsageError,
+       "tev-cli: the project has 2 supports, not 3\n"},
+      {{"influence", project, "--at", "10.5", "--quantity", "shear"},
+       kUsageError,
+       "tev-cli: --at must lie on the beam, from 0 to 10\n"},
+      {{"influence", project, "--at", "1", "--quantity", "shear", "--truck", "1"},
+       kUsageError,
+       "tev-cli: the project has 0 trucks, not 1\n"},
+      {{"influence", span("weak.dat", "2,1,0,1,0,0,#TRUE#,0,#TRUE#,0"), "--at", "1", "--quantity",
+        "shear"},
+       kValidationFailed,
+       "The modulus of elasticity must be greater than zero. \n"},
+      {{"influence", project, "--at", "1", "--quantity", "shear", "--csv",
+        (dir_ / "no" / "line.csv").string()},
+       kExportUnwritable,
+       "Could not write"},
+  };
+  for (const auto& c : refused) {
+    const Outcome o = influence(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(o.err.substr(0, c.message.size()), c.message);
+    EXPECT_TRUE(o.out.empty());
+  }
+}
+
+// The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
+void startGuiOnce() {
+  static int argc = 3;
+  static char program[] = "tev_cli_tests", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {program, platform, offscreen, nullptr};
+  // Kept to the end of the process: Qt's own clean-up must not run after main has returned.
+  [[maybe_unused]] static QGuiApplication* app = new QGuiApplication(argc, argv);
+}
+
+TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {
+  startGuiOnce();
+  for (const char* example : {"three-span-girder-us.dat", "simple-span-metric.dat"}) {
+    SCOPED_TRACE(example);
+    const std::string project = (kSource / "examples" / example).string();
+    const std::string plainCsv = (dir_ / "plain.csv").string();
+    const std::string bothCsv = (dir_ / "both.csv").string();
+    const fs::path pdf = dir_ / "report.pdf";
+    ASSERT_EQ(run({"run", project, "--csv", plainCsv}).status, kSuccess);
+
+    const Outcome both = run({"run", project, "--csv", bothCsv, "--report", pdf.string()});
+    EXPECT_EQ(both.status, kSuccess) << both.err;
+    EXPECT_EQ(readBytes(bothCsv), readBytes(plainCsv));
+    EXPECT_EQ(readBytes(pdf).substr(0, 5), "%PDF-");
+    fs::remove(pdf);
+
+    // Without --csv the report alone is written; "-" still sends the export to standard output.
+    const Outcome alone = run({"run", project, "--report", pdf.string()});
+    EXPECT_EQ(alone.status, kSuccess) << alone.err;
+    EXPECT_TRUE(alone.out.empty());
+    EXPECT_TRUE(fs::exists(pdf));
+    const Outcome piped = run({"run", project, "--csv", "-", "--report", pdf.string()});
+    EXPECT_EQ(piped.out, readBytes(plainCsv));
+  }
+}
+
+TEST_F(RunCommand, AReportThatCannotBeWrittenFailsLikeTheExport) {
+  startGuiOnce();
+  const std::string project = (kSource / "examples" / "simple-span-metric.dat").string();
+  const std::string pdf = (dir_ / "missing" / "report.pdf").string();
+  const Outcome o = run({"run", project, "--report", pdf});
+  EXPECT_EQ(o.status, kExportUnwritable);
+  EXPECT_NE(o.err.find(pdf), std::string::npos) << o.err;
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // Hand-checked exports: a folder per case holds the project, the arguments and the file that the

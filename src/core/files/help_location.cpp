@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "files/data_folder.h"
+
 namespace tev {
 
 std::vector<std::string> helpDirectoryCandidates(const std::string& programDir) {
-  const std::filesystem::path dir(programDir);
-  return {(dir / "help").lexically_normal().string(),
-          (dir / ".." / "share" / "tev" / "help").lexically_normal().string()};
+  return dataFolderCandidates(programDir, "help");
 }
 
 std::optional<std::string> findHelpDirectory(const std::vector<std::string>& candidates) {

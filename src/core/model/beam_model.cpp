@@ -2,14 +2,18 @@
 
 namespace tev {
 
+void clearTruck(BeamModel& model, int truck) {
+  model.truckName[truck].clear();
+  for (int a = 1; a <= model.truckNumAxles[truck] && a <= kMaxAxles; ++a) {
+    model.axleDist[truck][a] = 0.0f;
+    model.axleLoad[truck][a] = 0.0f;
+  }
+  model.truckNumAxles[truck] = 0;
+}
+
 void clearTruckSeries(BeamModel& model) {
   for (int t = 1; t <= model.numTrucks && t <= kMaxTrucks; ++t) {
-    model.truckName[t].clear();
-    for (int a = 1; a <= model.truckNumAxles[t] && a <= kMaxAxles; ++a) {
-      model.axleDist[t][a] = 0.0f;
-      model.axleLoad[t][a] = 0.0f;
-    }
-    model.truckNumAxles[t] = 0;
+    clearTruck(model, t);
   }
   model.truckSeriesName.clear();
   model.numTrucks = 0;

@@ -68,6 +68,9 @@ struct BeamModel {
   float beamLength() const { return numSections > 0 ? sectionEnd[numSections] : 0.0f; }
 };
 
+// Empties truck `truck` (1 .. kMaxTrucks): its name, its axles and its axle count.
+void clearTruck(BeamModel& model, int truck);
+
 // Empties the truck series: name, count, factor 1, and every truck the series held.
 void clearTruckSeries(BeamModel& model);
 

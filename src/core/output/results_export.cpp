@@ -15,10 +15,6 @@ namespace tev {
 
 namespace {
 
-std::string forcePerLengthUnit(Units u) {
-  return forceUnitLabel(u) + "/" + lengthUnitLabel(u.metric);
-}
-
 std::string lengthUnit(bool metric) {
   return "(" + lengthUnitLabel(metric) + ")";
 }
@@ -128,7 +124,7 @@ class ExportWriter {
     w_.text("Section Number").text("Description").text(distanceHeading(u_.metric));
     w_.text(u_.metric ? "Moment of Inertia (mm^4)" : "Moment of Inertia (inch^4)");
     if (m_.includeWeight) {
-      w_.text("Section Weight (" + forcePerLengthUnit(u_) + ")");
+      w_.text("Section Weight (" + forcePerLengthUnitLabel(u_) + ")");
     }
     w_.endRecord();
     for (int i = 1; i <= m_.numSections; ++i) {
@@ -178,7 +174,7 @@ class ExportWriter {
     textFields({"Distributed Load Number", "Description",
                 "Distance to left End " + lengthUnit(u_.metric),
                 "Distance to Right End " + lengthUnit(u_.metric),
-                "Magnitude (" + forcePerLengthUnit(u_) + ")"});
+                "Magnitude (" + forcePerLengthUnitLabel(u_) + ")"});
     for (int i = 1; i <= m_.numDistLoads; ++i) {
       w_.integer(i).text(m_.distLoadDesc[i]);
       number(m_.distLoadLeft[i]);
@@ -251,34 +247,17 @@ class ExportWriter {
   }
 
   void writeBoundTables() {
-    struct Table {
-      Quantity q;
-      Bound b;
-      const char* title;
-    };
-    static constexpr Table kTables[] = {
-        {Quantity::Reaction, Bound::Lower, "Lower Bound Reactions"},
-        {Quantity::Reaction, Bound::Upper, "Upper Bound Reactions"},
-        {Quantity::Shear, Bound::Lower, "Lower Bound Shear"},
-        {Quantity::Shear, Bound::Upper, "Upper Bound Shear"},
-        {Quantity::Moment, Bound::Lower, "Lower Bound Moment"},
-        {Quantity::Moment, Bound::Upper, "Upper Bound Moment"},
-        {Quantity::Deflection, Bound::Lower, "Lower Bound Deflection"},
-        {Quantity::Deflection, Bound::Upper, "Upper Bound Deflection"},
-        {Quantity::Rotation, Bound::Lower, "Lower Bound Rotation"},
-        {Quantity::Rotation, Bound::Upper, "Upper Bound Rotation"},
-    };
-    for (const Table& table : kTables) {
+    for (const BoundTableEntry& table : kBoundTableOrder) {
       // One blank text line between the two reaction tables, two before each of the others.
-      if (table.q == Quantity::Reaction) {
-        if (table.b == Bound::Upper) {
+      if (table.quantity == Quantity::Reaction) {
+        if (table.bound == Bound::Upper) {
           blankLine();
         }
       } else {
         blankLine();
         blankLine();
       }
-      writeBoundTable(table.q, table.b, table.title);
+      writeBoundTable(table.quantity, table.bound, table.title);
     }
   }
 

@@ -27,6 +27,8 @@ std::string valueUnit(Quantity q, Units u, bool boundTable) {
   return "Deg.";
 }
 
+}  // namespace
+
 std::string quantityName(Quantity q) {
   switch (q) {
     case Quantity::Reaction:
@@ -43,7 +45,9 @@ std::string quantityName(Quantity q) {
   return "Rotation";
 }
 
-}  // namespace
+std::string valueUnitLabel(Quantity q, Units units) {
+  return valueUnit(q, units, false);
+}
 
 std::string lengthUnitLabel(bool metric) {
   return metric ? "m" : "ft.";
@@ -51,6 +55,10 @@ std::string lengthUnitLabel(bool metric) {
 
 std::string forceUnitLabel(Units units) {
   return units.metric ? (units.kilo ? "kN" : "N") : (units.kilo ? "Kips" : "lbs.");
+}
+
+std::string forcePerLengthUnitLabel(Units units) {
+  return forceUnitLabel(units) + "/" + lengthUnitLabel(units.metric);
 }
 
 std::string distanceHeading(bool metric) {

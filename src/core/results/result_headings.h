@@ -30,6 +30,18 @@ inline Units unitsOf(const BeamModel& model) {
 // Unit labels: "m" / "ft."; "kN", "N", "Kips" / "lbs.".
 std::string lengthUnitLabel(bool metric);
 std::string forceUnitLabel(Units units);
+// "kN/m", "N/m", "Kips/ft." / "lbs./ft.".
+std::string forcePerLengthUnitLabel(Units units);
+
+// "Reaction", "Shear", "Moment", "Deflection", "Rotation".
+std::string quantityName(Quantity q);
+// The unit of a quantity's values as the static tables write it: "kN", "Kips*ft.", "mm", "Deg.".
+std::string valueUnitLabel(Quantity q, Units units);
+
+// "Reaction", "Shear", "Moment", "Deflection", "Rotation".
+std::string quantityName(Quantity q);
+// The unit of a quantity's values as the static tables write it: "kN", "Kips*ft.", "mm", "Deg.".
+std::string valueUnitLabel(Quantity q, Units units);
 
 // "Distance (m)" / "Distance (ft.)".
 std::string distanceHeading(bool metric);

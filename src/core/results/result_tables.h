@@ -12,6 +12,25 @@ namespace tev {
 // Position and direction of a bound that comes from the fixed loads alone (truck number 0).
 inline constexpr const char* kNoTruckField = "---------";
 
+// The ten bound tables of a truck run, in the order the export and the report write them.
+struct BoundTableEntry {
+  Quantity quantity;
+  Bound bound;
+  const char* title;
+};
+inline constexpr BoundTableEntry kBoundTableOrder[] = {
+    {Quantity::Reaction, Bound::Lower, "Lower Bound Reactions"},
+    {Quantity::Reaction, Bound::Upper, "Upper Bound Reactions"},
+    {Quantity::Shear, Bound::Lower, "Lower Bound Shear"},
+    {Quantity::Shear, Bound::Upper, "Upper Bound Shear"},
+    {Quantity::Moment, Bound::Lower, "Lower Bound Moment"},
+    {Quantity::Moment, Bound::Upper, "Upper Bound Moment"},
+    {Quantity::Deflection, Bound::Lower, "Lower Bound Deflection"},
+    {Quantity::Deflection, Bound::Upper, "Upper Bound Deflection"},
+    {Quantity::Rotation, Bound::Lower, "Lower Bound Rotation"},
+    {Quantity::Rotation, Bound::Upper, "Upper Bound Rotation"},
+};
+
 // One read-only result table as text: the heading row (row 0) and one row per support or station.
 struct ResultTable {
   std::vector<std::string> heading;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "model/limits.h"
 #include "text/file_filter.h"
@@ -48,13 +49,16 @@ bool DialogPrompter::askYesNo(const QString& text) {
 }
 
 SaveAnswer DialogPrompter::askToSave(const QString& text) {
-  const auto answer = QMessageBox::question(
-      parent_, title(), text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-      QMessageBox::Save);
-  if (answer == QMessageBox::Save) {
+  QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::NoButton, parent_);
+  QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Do&n't Save"), QMessageBox::DestructiveRole);
+  box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.exec();
+  if (box.clickedButton() == save) {
     return SaveAnswer::Save;
   }
-  return answer == QMessageBox::Discard ? SaveAnswer::DontSave : SaveAnswer::Cancel;
+  return box.clickedButton() == discard ? SaveAnswer::DontSave : SaveAnswer::Cancel;
 }
 
 QString DialogPrompter::openFileName(const QString& filter, const QString& extension,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPaintDevice>
+#include <QPoint>
+#include <QWidget>
 
 namespace tev::gui {
 
@@ -12,6 +14,12 @@ inline int twipsToPixels(int twips, const QPaintDevice& device) {
 inline int pixelsToTwips(int pixels, const QPaintDevice& device) {
   const int dpi = device.logicalDpiX();
   return dpi > 0 ? (pixels * 1440 + dpi / 2) / dpi : pixels * 15;
+}
+
+// Moves a dialog to `right` and `down` twips from the top left corner of `window`.
+inline void placeBelowLeftCorner(QWidget& dialog, const QWidget& window, int right, int down) {
+  dialog.move(window.frameGeometry().topLeft() +
+              QPoint(twipsToPixels(right, window), twipsToPixels(down, window)));
 }
 
 }  // namespace tev::gui

@@ -1,10 +1,264 @@
 #include "ui/input/main_form.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/help_window.h"
+#include "app/twips.h"
+#include "drawing/beam_diagram.h"
+#include "exchange/tolva_exchange.h"
+#include "files/data_folder.h"
+#include "files/help_location.h"
+#include "input/hints.h"
+#include "input/input_window_texts.h"
+#include "ui/input/input_page.h"
+#include "ui/input/input_pages.h"
+#include "ui/input/reference_line_bar.h"
+#include "ui/input/sections_page.h"
+#include "widgets/display_list_view.h"
+
 namespace tev::gui {
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// The window's size when the program starts, in twips.
+constexpr int kStartWidth = 9795;
+constexpr int kStartHeight = 7845;
+
+constexpr int kTruckTab = 6;
+
+// The item of the current row that the beam diagram draws in red, by tab.
+drawing::Highlight highlightOfTab(int tab) {
+  switch (tab) {
+    case 1:
+      return drawing::Highlight::Support;
+    case 2:
+      return drawing::Highlight::Section;
+    case 4:
+      return drawing::Highlight::PointLoad;
+    case 5:
+      return drawing::Highlight::DistLoad;
+    case kTruckTab:
+      return drawing::Highlight::Axle;
+    default:
+      return drawing::Highlight::None;
+  }
+}
+
+}  // namespace
+
+MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
+                   SettingsPlaces places, QWidget* parent)
+    : QMainWindow(parent),
+      model_(model),
+      settings_(settings),
+      run_(run),
+      prompter_(prompter),
+      places_(std::move(places)),
+      session_(settings),
+      context_(model, prompter) {
   setObjectName(QStringLiteral("mainform"));
-  setWindowTitle(QStringLiteral("TEV3.3 (TEV Version 3.3)               Input Window."));
+  setAcceptDrops(true);
+  emptyClipboardOfExchangeText(*QGuiApplication::clipboard());
+  const bool firstStart = !hasSettingsFile(places_);
+  startUp(places_, model_, settings_);
+  history_.reset(model_);
+
+  tolva_ = new TolvaExchange(context_, settings_, *QGuiApplication::clipboard(), this);
+  QStringList helpPlaces;
+  for (const std::string& dir :
+       helpDirectoryCandidates(QCoreApplication::applicationDirPath().toStdString())) {
+    helpPlaces << QString::fromStdString(dir);
+  }
+  help_ = std::make_unique<HelpContents>(prompter_, helpPlaces, this);
+  buildCentre();
+  buildMenus();
+  hint_ = new QLabel;
+  hint_->setObjectName(QStringLiteral("hintPanel"));
+  statusBar()->addWidget(hint_, 1);
+  connect(&context_, &InputContext::hint, hint_, &QLabel::setText);
+  connect(&context_, &InputContext::committed, this, &MainForm::onCommitted);
+  connect(&context_, &InputContext::viewChanged, this, &MainForm::redrawBeam);
+
+  showWholeModel();
+  placeAtSavedPosition();
+  if (firstStart) {
+    hint_->setText(QString::fromStdString(firstStartHint(
+        findDataFolder(QCoreApplication::applicationDirPath().toStdString(), "examples"))));
+  }
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::buildCentre() {
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName(QStringLiteral("tabInput"));
+  pages_ = createInputPages(context_, tabs_);
+  const char* const captions[] = {
+      "Project Identification", "Supports",           "Sections", "Hinges", "Point Loads",
+      "Distributed Loads",      "Truck Configuration"};
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    tabs_->addTab(pages_[i], QString::fromLatin1(captions[i]));
+  }
+  tabs_->tabBar()->setMouseTracking(true);
+  tabs_->tabBar()->installEventFilter(this);
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainForm::redrawBeam);
+  auto* sections = static_cast<SectionsPage*>(pages_[kSectionsTab]);
+  connect(sections, &SectionsPage::rowMenuAboutToShow, this,
+          [this, sections](QMenu* menu, int row) {
+            tolva_->addRowMenuItems(menu, row);
+            // A paste changes the section's cells and maybe the modulus: show them again after it.
+            if (auto* paste = menu->findChild<QAction*>(QStringLiteral("pasteTolvaData"))) {
+              connect(paste, &QAction::triggered, sections, &SectionsPage::refill);
+            }
+          });
+
+  beam_ = new DisplayListView;
+  beam_->setObjectName(QStringLiteral("vsdrawBeam"));
+  beam_->setMinimumHeight(twipsToPixels(1500, *this));
+  beam_->setBuilder([this](int width, int height) {
+    const int tab = tabs_->currentIndex();
+    drawing::BeamDiagramState state;
+    state.refLinePos = context_.refLinePos();
+    state.activeTruck = context_.activeTruck();
+    state.highlight = highlightOfTab(tab);
+    state.row = tab >= 0 ? pages_[static_cast<std::size_t>(tab)]->currentRow() : 0;
+    return drawing::drawBeamDiagram(model_, state, width, height);
+  });
+  beam_->setMouseTracking(true);
+  beam_->installEventFilter(this);
+  refLine_ = new ReferenceLineBar(context_);
+
+  auto* lower = new QWidget;
+  auto* lowerLayout = new QVBoxLayout(lower);
+  lowerLayout->setContentsMargins(0, 0, 0, 0);
+  lowerLayout->addWidget(beam_, 1);
+  lowerLayout->addWidget(refLine_);
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  splitter->addWidget(tabs_);
+  splitter->addWidget(lower);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  splitter->setChildrenCollapsible(false);
+  setCentralWidget(splitter);
+  setTabOrder(tabs_, refLine_);
+}
+
+void MainForm::placeAtSavedPosition() {
+  // The window starts at its customary size, but wide enough that every tab's caption shows.
+  const int tabsWidth = tabs_->tabBar()->sizeHint().width() + 16;
+  resize(std::max(twipsToPixels(kStartWidth, *this), tabsWidth),
+         twipsToPixels(kStartHeight, *this));
+  const QPoint saved(twipsToPixels(settings_.windowPlacement.inputLeft, *this),
+                     twipsToPixels(settings_.windowPlacement.inputTop, *this));
+  // A position on a screen that is no longer there would hide the window.
+  if (QGuiApplication::screenAt(saved + QPoint(20, 20)) != nullptr) {
+    move(saved);
+  }
+}
+
+void MainForm::showTab(int index) {
+  tabs_->setCurrentIndex(index);
+}
+
+void MainForm::showWholeModel() {
+  if (context_.activeTruck() > model_.numTrucks || context_.activeTruck() == 0) {
+    context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
+  }
+  for (InputPage* page : pages_) {
+    page->refill();
+  }
+  updateTitle();
+  updateRecentFiles();
+  updateUnitsMenu();
+  updateUndoActions();
+  redrawBeam();
+}
+
+void MainForm::onCommitted() {
+  history_.record(model_);
+  updateTitle();
+  updateUndoActions();
+  redrawBeam();
+}
+
+void MainForm::redrawBeam() {
+  beam_->refresh();
+}
+
+void MainForm::updateTitle() {
+  const QString title = QString::fromStdString(session_.title());
+  setWindowTitle(title);
+  // The platform marks a changed project beside the title; the title itself stays as it is.
+  setWindowModified(session_.isChanged(model_));
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  if (!confirmReplace()) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = frameGeometry().topLeft();
+  settings_.windowPlacement.inputLeft = pixelsToTwips(at.x(), *this);
+  settings_.windowPlacement.inputTop = pixelsToTwips(at.y(), *this);
+  if (const auto failure = shutDown(places_, model_, settings_)) {
+    prompter_.message(QString::fromStdString(*failure));
+  }
+  event->accept();
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile()) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainForm::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile()) {
+    event->acceptProposedAction();
+    openProject(urls.first().toLocalFile());
+  }
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_->tabBar()) {
+    if (event->type() == QEvent::MouseMove) {
+      context_.showHint(QString());
+    } else if (event->type() == QEvent::ToolTip) {
+      // The tab strip names the tab under the pointer.
+      auto* help = static_cast<QHelpEvent*>(event);
+      const int index = tabs_->tabBar()->tabAt(help->pos());
+      const QString tip = index >= 0 ? tabs_->tabText(index) : QString();
+      if (tip.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(help->globalPos(), tip, tabs_->tabBar());
+      }
+      return true;
+    }
+  } else if (watched == beam_ && event->type() == QEvent::MouseMove) {
+    context_.showHint(QString::fromStdString(hintText(HintTarget::BeamDiagram)));
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace tev::gui

@@ -1,15 +1,117 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/prompter.h"
+#include "files/start_up.h"
+#include "input/project_session.h"
+#include "input/undo_history.h"
+#include "model/beam_model.h"
+#include "model/settings.h"
+#include "ui/input/input_context.h"
+
+class QAction;
+class QMenu;
+class QLabel;
+class QTabWidget;
 
 namespace tev::gui {
 
-// The Input Window: the project in tables, fields and tabs, with the beam drawn beside them.
+class DisplayListView;
+class HelpContents;
+class InputPage;
+class PostRunForm;
+class ReferenceLineBar;
+class TolvaExchange;
+
+// The Input Window, `mainform`: the project in seven tabs, the beam drawn beneath them, the
+// reference line, the menus and the status bar. It reads the settings when it is made and writes
+// them when it closes; it owns the project for the life of the program.
 class MainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainForm(QWidget* parent = nullptr);
+  MainForm(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
+           SettingsPlaces places, QWidget* parent = nullptr);
+  ~MainForm() override;
+
+  // Opens `path` as File > Open does after its dialog (the command line, a dropped file). The
+  // changed project is offered for saving first. False when nothing was opened.
+  bool openProject(const QString& path);
+  void showTab(int index);
+  // Opens the Results Window, which runs the validated project at the increments of the run
+  // settings, and hides this window while it is open. The Results Window when the run gave
+  // results; nothing when it ended without (it has then closed and this window shows again).
+  PostRunForm* openResults();
+  InputContext& context() { return context_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static constexpr std::size_t kSectionsTab = 2;
+
+  void buildMenus();
+  void buildCentre();
+  void placeAtSavedPosition();
+
+  // File menu.
+  void newProject();
+  void openWithDialog();
+  void openRecent(int k);
+  bool save();
+  bool saveAs();
+  // Offers a changed project for saving; false when the user cancels (or the save failed).
+  bool confirmReplace();
+  bool openPath(const QString& path);
+
+  // Commits what is still being typed in a cell or field before the model is read or replaced.
+  void commitEdits();
+
+  // Units, Options, Edit, Run.
+  void chooseUnits(bool metric);
+  void reactionErrorOption();
+  void undo();
+  void redo();
+  void run();
+
+  // The model was replaced (new, open, undo, unit switch): show all of it again.
+  void showWholeModel();
+  void onCommitted();
+  void redrawBeam();
+  void updateTitle();
+  void updateRecentFiles();
+  void updateUnitsMenu();
+  void updateUndoActions();
+
+  BeamModel& model_;
+  Settings& settings_;
+  RunSettings& run_;
+  Prompter& prompter_;
+  SettingsPlaces places_;
+  ProjectSession session_;
+  UndoHistory history_;
+  InputContext context_;
+
+  TolvaExchange* tolva_ = nullptr;
+  std::unique_ptr<HelpContents> help_;
+
+  QTabWidget* tabs_ = nullptr;
+  std::vector<InputPage*> pages_;
+  DisplayListView* beam_ = nullptr;
+  ReferenceLineBar* refLine_ = nullptr;
+  QLabel* hint_ = nullptr;
+  std::array<QAction*, 4> recent_{};
+  QAction* english_ = nullptr;
+  QAction* metric_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
 };
 
 }  // namespace tev::gui

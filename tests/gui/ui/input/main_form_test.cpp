@@ -1,18 +1,197 @@
 #include "ui/input/main_form.h"
 
-#include <QtTest>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "files/project_file.h"
+#include "main_form_fixture.h"
+#include "ui/input/input_grid.h"
+#include "ui/input/page_fixture.h"
 
 namespace tev::gui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("TEV3.3 - Input Window.         File Name = ");
+
+// Two spans of 60 ft, one point load of 500 lbs.
+const QByteArray kTwoSpans =
+    "\"TEV3.3\"\r\n\"Bridge\"\r\n\"\"\r\n\"\"\r\n3,1,0,1,0,29000,#FALSE#,0,#FALSE#,0\r\n"
+    "\"\",0\r\n\"\",60\r\n\"\",120\r\n\"\",120,900,0,0,\"\"\r\n\"\",30,500\r\n";
+
+// Two spans of 60 ft with described supports.
+const QByteArray kThreeSupports =
+    "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3,1,0,1,0,29000,#FALSE#,0,#FALSE#,0\r\n"
+    "\"Abutment 1\",0\r\n\"Pier\",60\r\n\"Abutment 2\",120\r\n\"\",120,900,0,0,\"\"\r\n"
+    "\"\",30,500\r\n";
+
+void clickOk(QDialog& dialog) {
+  dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+}
+
+}  // namespace
 
 class MainFormTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
   void startsWithTheTitleOfANewProject() {
-    MainForm form;
-    QCOMPARE(form.windowTitle(),
+    test::MainFormFixture f;
+    QCOMPARE(f.form->windowTitle(),
              QStringLiteral("TEV3.3 (TEV Version 3.3)               Input Window."));
-    QCOMPARE(form.objectName(), QStringLiteral("mainform"));
+    QCOMPARE(f.model.numSupports, int16_t{2});
+  }
+
+  void metricTwiceConvertsOnce() {
+    test::MainFormFixture f;
+    f.model.numSupports = 2;
+    f.model.supportDist[2] = 100.0f;
+    for (int i = 0; i < 2; ++i) {
+      test::MainFormFixture::whenDialogShows([](QDialog& d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Loading Units Option"));
+        d.findChild<QRadioButton*>(QStringLiteral("optKilo"))->setChecked(true);
+        clickOk(d);
+      });
+      f.trigger("mnuMetric");
+      QCOMPARE(f.model.supportDist[2], 30.48f);
+    }
+    QVERIFY(f.model.unitSystem && f.model.forceUnit);
+    QVERIFY(f.form->findChild<QAction*>(QStringLiteral("mnuMetric"))->isChecked());
+    QVERIFY(!f.form->findChild<QAction*>(QStringLiteral("mnuEnglish"))->isChecked());
+  }
+
+  void olderFileShowsItsNoticeAndTheTitle() {
+    test::MainFormFixture f;
+    const QString path = f.writeFile(QStringLiteral("old.dat"),
+                                     "\"TEV1.0\"\r\n2,1,0,1,0,29000,#FALSE#,0,0,0\r\n0\r\n60\r\n"
+                                     "60,1.5\r\n30,500\r\n");
+    f.prompter.openPaths << path;
+    f.trigger("menu_open");
+    QCOMPARE(f.prompter.filters,
+             QStringList{QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*")});
+    QCOMPARE(f.prompter.messages,
+             QStringList{QStringLiteral(
+                 "The data file is a TEV 1.0 file. The data will be updated to TEV 3.3 format. "
+                 "If you want to preserve the original TEV 1.0 file, save your work under a new "
+                 "name.")});
+    QCOMPARE(f.form->windowTitle(), kTitle + path);
+    QCOMPARE(f.model.sectionInertia[1], 31104.0f);
+  }
+
+  void badFileLeavesProjectAndTitle() {
+    test::MainFormFixture f;
+    const QString good = f.writeFile(QStringLiteral("good.dat"), kTwoSpans);
+    QVERIFY(f.form->openProject(good));
+    const BeamModel before = f.model;
+    const QString truncated = f.writeFile(QStringLiteral("short.dat"), kTwoSpans.left(90));
+    f.prompter.openPaths << truncated;
+    f.trigger("menu_open");
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages[0].startsWith(
+        QStringLiteral("An error occurred while trying to load the data file.")));
+    QVERIFY(f.model == before);
+    QCOMPARE(f.form->windowTitle(), kTitle + good);
+  }
+
+  void newOnAChangedProjectAsksFirst() {
+    test::MainFormFixture f;
+    const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
+    QVERIFY(f.form->openProject(path));
+    f.model.pointLoadMag[1] = 750.0f;
+    f.form->context().notifyCommitted();
+
+    f.prompter.saves << SaveAnswer::Cancel;
+    f.trigger("menu_new");
+    QCOMPARE(f.prompter.questions.size(), 1);
+    QCOMPARE(f.model.pointLoadMag[1], 750.0f);
+    QCOMPARE(f.form->windowTitle(), kTitle + path);
+
+    f.prompter.saves << SaveAnswer::Save;
+    f.trigger("menu_new");
+    QCOMPARE(f.model.numPointLoads, int16_t{0});
+    QCOMPARE(f.form->windowTitle(), kTitle);
+    BeamModel saved;
+    initNewProject(saved);
+    QCOMPARE(readProjectFile(path.toStdString(), saved).status, ProjectReadStatus::Loaded);
+    QCOMPARE(saved.pointLoadMag[1], 750.0f);
+    // Nothing changed since New: no question.
+    f.trigger("menu_new");
+    QCOMPARE(f.prompter.questions.size(), 2);
+  }
+
+  void undoBringsADeletedRowBackAndRedoRemovesItAgain() {
+    test::MainFormFixture f;
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    f.form->show();
+    f.form->showTab(1);
+    auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const BeamModel before = f.model;
+
+    answerNextMenu(QStringLiteral("Delete Row"));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {},
+                      grid->visualRect(grid->model()->index(1, 0)).center());
+    QCOMPARE(f.model.numSupports, int16_t{2});
+    QCOMPARE(f.model.supportDesc[2], std::string("Abutment 2"));
+    const BeamModel deleted = f.model;
+
+    f.trigger("menu_undo");
+    QVERIFY(f.model == before);
+    QCOMPARE(grid->cellText(2, 1), QStringLiteral("Pier"));
+    f.trigger("menu_redo");
+    QVERIFY(f.model == deleted);
+    QCOMPARE(grid->cellText(2, 1), QStringLiteral("Abutment 2"));
+    QVERIFY(!f.form->findChild<QAction*>(QStringLiteral("menu_redo"))->isEnabled());
+  }
+
+  void runValidatesThenOpensTheResultsWindowAndReturnBringsThisBack() {
+    test::MainFormFixture f;
+    f.form->show();
+    f.trigger("mnuRun");  // a new project has no modulus
+    QCOMPARE(f.prompter.messages,
+             QStringList{QStringLiteral("The modulus of elasticity must be greater than zero. ")});
+
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    test::MainFormFixture::whenDialogShows([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
+      d.findChild<QLineEdit*>(QStringLiteral("txtIncrement"))->setText(QStringLiteral("7.5"));
+      d.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->click();
+    });
+    f.trigger("mnuRun");
+    QCOMPARE(f.run.graphIncrement, 7.5f);
+    QWidget* results = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QStringLiteral("postrunform") && w->isVisible()) {
+        results = w;
+      }
+    }
+    QVERIFY(results != nullptr);
+    QVERIFY(!f.form->isVisible());
+    results->close();
+    QVERIFY(f.form->isVisible());
+  }
+
+  void settingsSurviveARestart() {
+    test::MainFormFixture f;
+    const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
+    QVERIFY(f.form->openProject(path));
+    test::MainFormFixture::whenDialogShows([](QDialog& d) {
+      d.findChild<QRadioButton*>(QStringLiteral("optBase"))->setChecked(true);
+      clickOk(d);
+    });
+    f.trigger("mnuMetric");
+    f.prompter.saves << SaveAnswer::DontSave;
+    f.form->move(48, 36);
+    const QPoint at = f.form->frameGeometry().topLeft();
+    f.restart();
+    QVERIFY(f.model.unitSystem);
+    QVERIFY(!f.model.forceUnit);
+    QCOMPARE(f.settings.recentFiles[0], path.toStdString());
+    auto* recent = f.form->findChild<QAction*>(QStringLiteral("menu_recent0"));
+    QVERIFY(recent->isVisible());
+    QCOMPARE(recent->text(), path);
+    QCOMPARE(f.form->frameGeometry().topLeft(), at);
   }
 };
 

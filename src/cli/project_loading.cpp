@@ -1,0 +1,28 @@
+#include "project_loading.h"
+
+#include "cli_options.h"
+#include "files/project_file.h"
+#include "input/validation.h"
+
+namespace tev::cli {
+
+std::optional<int> loadValidProject(const std::string& path, bool includeWeight, std::ostream& err,
+                                    BeamModel& model) {
+  initNewProject(model);
+  const ProjectReadResult read = readProjectFile(path, model);
+  if (!read.notice.empty()) {
+    err << read.notice << '\n';
+  }
+  if (read.status != ProjectReadStatus::Loaded) {
+    err << read.message << '\n';
+    return kProjectUnreadable;
+  }
+  model.includeWeight = includeWeight;
+  if (const auto failure = validateInput(model)) {
+    err << *failure << '\n';
+    return kValidationFailed;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tev::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/run_results.h"
+#include "influence/influence_line.h"
+#include "model/beam_model.h"
+
+namespace tev::influence {
+
+// The value of truck t facing `direction` with its front axle at frontAxlePos: the sum of the
+// line's values under its axles on the beam (placed as the run places them), each times the load
+// it carries (distributionFactor x axleLoad). The fixed loads are not included.
+double truckValue(const InfluenceLine& line, const BeamModel& model, int truck, Direction direction,
+                  float frontAxlePos);
+
+// One extreme of trucks on a line: the value and where it is reached. Truck 0 (Direction::None)
+// when no position of a truck beats the trucks off the beam, whose value is 0.
+struct Reach {
+  double value = 0.0;
+  int truck = 0;
+  Direction direction = Direction::None;
+  float frontAxlePos = 0.0f;
+
+  bool operator==(const Reach&) const = default;
+};
+
+struct Reaches {
+  Reach largest, smallest;
+};
+
+// The largest and smallest values that truck t reaches at any front-axle position, searched over
+// continuous positions: between the positions where an axle crosses a break of the line the sum
+// is a cubic, whose extremes lie at the crossings or where its slope is zero. Where the sum jumps
+// (shear at its target, an axle leaving the beam at its right end) the value is the one reached
+// just beside the crossing, as an axle a hair short of the end reaches it. Facing Left,
+// then facing Right unless the run drives the truck facing Left only; ties keep the earlier.
+Reaches truckReaches(const InfluenceLine& line, const BeamModel& model, int truck);
+
+// The same facing one direction only.
+Reaches directionReaches(const InfluenceLine& line, const BeamModel& model, int truck,
+                         Direction direction);
+
+// The same over every truck of the series, the lower truck number first.
+Reaches seriesReaches(const InfluenceLine& line, const BeamModel& model);
+
+}  // namespace tev::influence

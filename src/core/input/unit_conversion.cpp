@@ -1,0 +1,70 @@
+#include "input/unit_conversion.h"
+
+#include <algorithm>
+
+#include "model/limits.h"
+
+namespace tev {
+
+namespace {
+
+struct Factors {
+  double length;
+  double inertia;
+  double forcePerLength;
+  double force;
+  double modulus;
+};
+
+constexpr Factors kToMetric{0.3048, 416231.0, 14.5939, 4.44822, 6.89476};
+constexpr Factors kToEnglish{3.2808, 2.40252e-06, 0.068522, 0.224809, 0.145038};
+
+void scale(float& value, double factor) {
+  value = static_cast<float>(static_cast<double>(value) * factor);
+}
+
+template <typename List>
+void scaleItems(List& list, int count, double factor) {
+  const int n = std::min<int>(count, static_cast<int>(list.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    scale(list[static_cast<std::size_t>(i)], factor);
+  }
+}
+
+void convert(BeamModel& m, const Factors& f) {
+  scaleItems(m.supportDist, m.numSupports, f.length);
+  scaleItems(m.sectionEnd, m.numSections, f.length);
+  scaleItems(m.sectionInertia, m.numSections, f.inertia);
+  scaleItems(m.sectionWeight, m.numSections, f.forcePerLength);
+  scaleItems(m.sectionTolvaModulus, m.numSections, f.modulus);
+  scaleItems(m.hingeDist, m.numHinges, f.length);
+  scaleItems(m.pointLoadDist, m.numPointLoads, f.length);
+  scaleItems(m.pointLoadMag, m.numPointLoads, f.force);
+  scaleItems(m.distLoadLeft, m.numDistLoads, f.length);
+  scaleItems(m.distLoadRight, m.numDistLoads, f.length);
+  scaleItems(m.distLoadMag, m.numDistLoads, f.forcePerLength);
+  for (int t = 1; t <= std::min<int>(m.numTrucks, kMaxTrucks); ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    scaleItems(m.axleDist[i], m.truckNumAxles[i], f.length);
+    scaleItems(m.axleLoad[i], m.truckNumAxles[i], f.force);
+  }
+  scale(m.modulusE, f.modulus);
+}
+
+}  // namespace
+
+void convertToMetric(BeamModel& model) {
+  convert(model, kToMetric);
+  model.unitSystem = true;
+}
+
+void convertToEnglish(BeamModel& model) {
+  convert(model, kToEnglish);
+  model.unitSystem = false;
+}
+
+std::string modulusLabel(bool metric) {
+  return metric ? "Modulus of Elasticity (MPa)" : "Modulus of Elasticity (ksi.)";
+}
+
+}  // namespace tev

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drawing/run_diagrams.h"
+#include "engine/run_results.h"
+#include "model/beam_model.h"
+#include "output/report_document.h"
+#include "output/results_export.h"
+
+namespace tev {
+
+// The printed report of the project and its run: the input, the results (the fixed-load tables or
+// the ten bound tables of a truck run) and the four diagrams, as the Results Window's surfaces
+// show them, on the last two pages. The head names
+// the project file and the run's date and time as the export does.
+report::ReportDocument composeReport(const BeamModel& model, const RunResults& results,
+                                     const ExportHead& head, const drawing::RunDiagrams& diagrams);
+
+// The page header: version, file name, run date and time and "Input By:" on the left,
+// "Checked By:" in the centre, the page number and "Date Checked:" on the right.
+std::string reportPageHeader(const ExportHead& head);
+
+}  // namespace tev

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tev::gui {
+
+// What the command line asks of `tev`: a project to open, and for the screenshot mode the image
+// to write, the tab to show and whether to show the Results Window.
+struct LaunchOptions {
+  std::string project;
+  std::string screenshot;  // PNG to write; empty: the program starts as usual
+  int tab = 0;
+  bool results = false;
+  bool lower = false;
+  bool help = false;
+  std::string error;  // empty when the arguments are sound
+};
+
+// Reads the arguments after the program's name (Qt's own options already taken out).
+LaunchOptions parseLaunchOptions(const std::vector<std::string>& args);
+
+// The usage text of --help and of an error.
+std::string launchUsage();
+
+}  // namespace tev::gui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/prompter.h"
+#include "model/beam_model.h"
+#include "model/settings.h"
+
+class QLineEdit;
+
+namespace tev::gui {
+
+// The increment dialog of the Run command: the beam's figures, the question and the minimum.
+// Continue with a legal increment stores it in the run settings and accepts; a smaller one shows
+// the message, empties the field and keeps the dialog open.
+class IncrementDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  IncrementDialog(const BeamModel& model, RunSettings& run, Prompter& prompter,
+                  QWidget* parent = nullptr);
+
+ private:
+  void onContinue();
+
+  const BeamModel& model_;
+  RunSettings& run_;
+  Prompter& prompter_;
+  QLineEdit* field_ = nullptr;
+};
+
+}  // namespace tev::gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "input/char_filter.h"
+
+namespace tev::gui {
+
+namespace detail {
+class CharFilterValidator;
+}
+
+// A one-line field of the Input Window: it takes only the characters of its filter, whether typed,
+// pasted or dropped, and tells its page about the keys and the focus change that store its text.
+class InputField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  InputField(CharFilter filter, QWidget* parent);
+
+  // Which characters the field takes from now on; the text it holds stays.
+  void setFilter(CharFilter filter);
+
+ Q_SIGNALS:
+  // The focus went to another control of the window (not to a menu or another window).
+  void focusLeft();
+  void enterPressed();
+  void escapePressed();
+  void upPressed();
+  void downPressed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  detail::CharFilterValidator* validator_;
+};
+
+// The width of a field that shows `digits` digits.
+int digitFieldWidth(const QWidget& field, int digits);
+
+}  // namespace tev::gui

@@ -1,0 +1,283 @@
+// The Input Window's menus and the commands behind them.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include "app/about_dialog.h"
+#include "app/help_window.h"
+#include "app/twips.h"
+#include "exchange/tolva_exchange.h"
+#include "exchange/tolva_location_dialog.h"
+#include "input/input_window_texts.h"
+#include "input/unit_conversion.h"
+#include "input/validation.h"
+#include "ui/input/increment_dialog.h"
+#include "ui/input/input_page.h"
+#include "ui/input/loading_units_dialog.h"
+#include "ui/input/main_form.h"
+#include "ui/input/reaction_error_option_dialog.h"
+#include "ui/results/post_run_form.h"
+
+namespace tev::gui {
+
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
+const QString kProjectExtension = QStringLiteral("dat");
+
+QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
+                       const QKeySequence& keys = {}) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  return action;
+}
+
+}  // namespace
+
+void MainForm::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("menu_file"));
+  connect(addMenuAction(file, QStringLiteral("&New"), "menu_new", QKeySequence::New),
+          &QAction::triggered, this, &MainForm::newProject);
+  connect(addMenuAction(file, QStringLiteral("&Open..."), "menu_open", QKeySequence::Open),
+          &QAction::triggered, this, &MainForm::openWithDialog);
+  connect(addMenuAction(file, QStringLiteral("&Save"), "menu_save", QKeySequence::Save),
+          &QAction::triggered, this, &MainForm::save);
+  connect(addMenuAction(file, QStringLiteral("Save &As..."), "menu_saveas",
+                        QKeySequence(QStringLiteral("Ctrl+Shift+S"))),
+          &QAction::triggered, this, &MainForm::saveAs);
+  file->addSeparator();
+  for (int k = 0; k < 4; ++k) {
+    recent_[k] = addMenuAction(file, QString(), "");
+    recent_[k]->setObjectName(QStringLiteral("menu_recent%1").arg(k));
+    connect(recent_[k], &QAction::triggered, this, [this, k] { openRecent(k); });
+  }
+  file->addSeparator();
+  connect(addMenuAction(file, QStringLiteral("E&xit"), "menu_exit", QKeySequence::Quit),
+          &QAction::triggered, this, &MainForm::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  undo_ = addMenuAction(edit, QStringLiteral("&Undo"), "menu_undo", QKeySequence::Undo);
+  redo_ = addMenuAction(edit, QStringLiteral("&Redo"), "menu_redo");
+  redo_->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+  connect(undo_, &QAction::triggered, this, &MainForm::undo);
+  connect(redo_, &QAction::triggered, this, &MainForm::redo);
+
+  QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
+  english_ = addMenuAction(units, QStringLiteral("English"), "mnuEnglish");
+  metric_ = addMenuAction(units, QStringLiteral("Metric"), "mnuMetric");
+  english_->setCheckable(true);
+  metric_->setCheckable(true);
+  connect(english_, &QAction::triggered, this, [this] { chooseUnits(false); });
+  connect(metric_, &QAction::triggered, this, [this] { chooseUnits(true); });
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  connect(addMenuAction(options, QStringLiteral("Reaction Error"), "mnuReactionError"),
+          &QAction::triggered, this, &MainForm::reactionErrorOption);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  connect(addMenuAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
+          this, [this] { tolva_->goToTolvaFromTools(pages_[kSectionsTab]->currentRow()); });
+  connect(addMenuAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
+          &QAction::triggered, this,
+          [this] { showTolvaLocationDialog(settings_, prompter_, this); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  connect(addMenuAction(help, QStringLiteral("&Contents"), "mnuHelpContents",
+                        QKeySequence::HelpContents),
+          &QAction::triggered, this, [this] { help_->show(); });
+  connect(addMenuAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
+          [this] { showAboutWindow(this); });
+
+  QAction* runAction = menuBar()->addAction(QStringLiteral("&Run"));
+  runAction->setObjectName(QStringLiteral("mnuRun"));
+  runAction->setShortcut(QKeySequence(Qt::Key_F5));
+  // A shortcut on a menu-bar entry needs the window to own the action too.
+  addAction(runAction);
+  connect(runAction, &QAction::triggered, this, &MainForm::run);
+}
+
+bool MainForm::confirmReplace() {
+  commitEdits();
+  if (!session_.isChanged(model_)) {
+    return true;
+  }
+  switch (prompter_.askToSave(QString::fromStdString(saveChangesQuestion(session_.path())))) {
+    case SaveAnswer::Save:
+      return save();
+    case SaveAnswer::DontSave:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MainForm::newProject() {
+  if (!confirmReplace()) {
+    return;
+  }
+  session_.startNew(model_);
+  history_.reset(model_);
+  showWholeModel();
+}
+
+void MainForm::openWithDialog() {
+  if (!confirmReplace()) {
+    return;
+  }
+  const QString path = prompter_.openFileName(kProjectFilter, kProjectExtension,
+                                              QString::fromStdString(session_.path()));
+  if (!path.isEmpty()) {
+    openPath(path);
+  }
+}
+
+void MainForm::openRecent(int k) {
+  const QString path = QString::fromStdString(settings_.recentFiles[static_cast<std::size_t>(k)]);
+  if (path.isEmpty() || !confirmReplace()) {
+    return;
+  }
+  openPath(path);
+}
+
+bool MainForm::openProject(const QString& path) {
+  return confirmReplace() && openPath(path);
+}
+
+bool MainForm::openPath(const QString& path) {
+  const ProjectReadResult result = session_.open(path.toStdString(), model_);
+  if (!result.notice.empty()) {
+    prompter_.message(QString::fromStdString(result.notice));
+  }
+  if (result.status != ProjectReadStatus::Loaded) {
+    prompter_.message(QString::fromStdString(result.message));
+    return false;
+  }
+  history_.reset(model_);
+  context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
+  showWholeModel();
+  context_.showHint(QString());  // the first start's greeting has done its job
+  return true;
+}
+
+bool MainForm::save() {
+  commitEdits();
+  if (session_.path().empty()) {
+    return saveAs();
+  }
+  if (const auto failure = session_.save(model_)) {
+    prompter_.message(QString::fromStdString(*failure));
+    return false;
+  }
+  updateTitle();
+  return true;
+}
+
+bool MainForm::saveAs() {
+  commitEdits();
+  const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension,
+                                              QString::fromStdString(session_.path()));
+  if (path.isEmpty()) {
+    return false;
+  }
+  if (const auto failure = session_.saveAs(path.toStdString(), model_)) {
+    prompter_.message(QString::fromStdString(*failure));
+    return false;
+  }
+  updateTitle();
+  updateRecentFiles();
+  return true;
+}
+
+void MainForm::updateRecentFiles() {
+  for (std::size_t k = 0; k < recent_.size(); ++k) {
+    const QString path = QString::fromStdString(settings_.recentFiles[k]);
+    recent_[k]->setText(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    recent_[k]->setVisible(!path.isEmpty());
+  }
+}
+
+void MainForm::chooseUnits(bool metric) {
+  commitEdits();
+  const bool converting = model_.unitSystem != metric;
+  model_.unitSystem = metric;
+  updateUnitsMenu();
+  LoadingUnitsDialog dialog(metric, model_.forceUnit, this);
+  placeBelowLeftCorner(dialog, *this, 170, 800);
+  dialog.exec();
+  model_.forceUnit = dialog.kiloChosen();
+  if (converting) {
+    if (metric) {
+      convertToMetric(model_);
+    } else {
+      convertToEnglish(model_);
+    }
+  }
+  history_.record(model_);
+  showWholeModel();
+}
+
+void MainForm::updateUnitsMenu() {
+  english_->setChecked(!model_.unitSystem);
+  metric_->setChecked(model_.unitSystem);
+}
+
+void MainForm::reactionErrorOption() {
+  ReactionErrorOptionDialog dialog(settings_, model_.unitSystem, prompter_, this);
+  placeBelowLeftCorner(dialog, *this, 170, 800);
+  dialog.exec();
+}
+
+void MainForm::undo() {
+  if (history_.canUndo()) {
+    model_ = history_.undo();
+    showWholeModel();
+  }
+}
+
+void MainForm::redo() {
+  if (history_.canRedo()) {
+    model_ = history_.redo();
+    showWholeModel();
+  }
+}
+
+void MainForm::updateUndoActions() {
+  undo_->setEnabled(history_.canUndo());
+  redo_->setEnabled(history_.canRedo());
+}
+
+void MainForm::commitEdits() {
+  for (InputPage* page : pages_) {
+    page->commitPending();
+  }
+}
+
+void MainForm::run() {
+  commitEdits();
+  if (const auto failure = validateInput(model_)) {
+    prompter_.message(QString::fromStdString(*failure));
+    return;
+  }
+  IncrementDialog dialog(model_, run_, prompter_, this);
+  placeBelowLeftCorner(dialog, *this, 170, 800);
+  if (dialog.exec() != QDialog::Accepted) {
+    return;
+  }
+  openResults();
+}
+
+PostRunForm* MainForm::openResults() {
+  // A window of its own, so that hiding this one leaves it on screen.
+  auto* results =
+      new PostRunForm(model_, settings_, run_, prompter_, QString::fromStdString(session_.path()));
+  results->setAttribute(Qt::WA_DeleteOnClose);
+  connect(results, &PostRunForm::closed, this, &MainForm::show);
+  hide();
+  return results->runAnalysis() ? results : nullptr;
+}
+
+}  // namespace tev::gui

@@ -1,0 +1,58 @@
+#include "input/unit_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "input/input_tables.h"
+#include "text/number_text.h"
+
+namespace tev {
+namespace {
+
+TEST(UnitConversion, ConvertsEveryCountedValueAndDriftsOnTheWayBack) {
+  BeamModel m;
+  initNewProject(m);
+  m.supportDist[2] = 100.0f;
+  m.sectionEnd[1] = 100.0f;
+  m.sectionInertia[1] = 1.0f;
+  m.sectionWeight[1] = 1.0f;
+  m.sectionTolvaModulus[1] = 29000.0f;
+  m.modulusE = 29000.0f;
+  m.numPointLoads = 1;
+  m.pointLoadMag[1] = 10000.0f;
+  m.distributionFactor = 0.62f;
+  m.numTrucks = 1;
+  m.truckNumAxles[1] = 1;
+  m.axleDist[1][1] = 14.0f;
+  m.axleLoad[1][1] = 32000.0f;
+  m.pointLoadMag[2] = 5.0f;  // beyond the count
+  m.axleLoad[2][1] = 5.0f;   // beyond the trucks
+
+  convertToMetric(m);
+  EXPECT_TRUE(m.unitSystem);
+  EXPECT_EQ(m.supportDist[2], 30.48f);
+  EXPECT_EQ(m.sectionInertia[1], 416231.0f);
+  EXPECT_EQ(m.sectionWeight[1], 14.5939f);
+  EXPECT_EQ(m.modulusE, static_cast<float>(29000.0 * 6.89476));
+  EXPECT_EQ(m.sectionTolvaModulus[1], m.modulusE);
+  EXPECT_EQ(m.axleDist[1][1], static_cast<float>(14.0 * 0.3048));
+  EXPECT_EQ(m.axleLoad[1][1], static_cast<float>(32000.0 * 4.44822));
+  EXPECT_EQ(m.distributionFactor, 0.62f);
+  EXPECT_EQ(m.pointLoadMag[2], 5.0f);
+  EXPECT_EQ(m.axleLoad[2][1], 5.0f);
+  m.forceUnit = true;
+  EXPECT_EQ(cellText(m, InputTable::PointLoads, 0, 1, 3), " 44.4822");
+  EXPECT_EQ(numberText(m.modulusE), " 199948");
+
+  convertToEnglish(m);
+  EXPECT_FALSE(m.unitSystem);
+  EXPECT_EQ(m.supportDist[2], static_cast<float>(static_cast<double>(30.48f) * 3.2808));
+  EXPECT_EQ(numberText(m.supportDist[2]), " 99.99878");
+}
+
+TEST(UnitConversion, ModulusLabel) {
+  EXPECT_EQ(modulusLabel(false), "Modulus of Elasticity (ksi.)");
+  EXPECT_EQ(modulusLabel(true), "Modulus of Elasticity (MPa)");
+}
+
+}  // namespace
+}  // namespace tev

@@ -1,0 +1,61 @@
+#include "app/launch_options.h"
+
+#include <QtTest>
+
+namespace tev::gui {
+
+class LaunchOptionsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void readsTheScreenshotForms() {
+    LaunchOptions input = parseLaunchOptions({"--screenshot", "out.png", "--tab", "6", "p.dat"});
+    QVERIFY(input.error.empty());
+    QCOMPARE(input.screenshot, std::string("out.png"));
+    QCOMPARE(input.tab, 6);
+    QCOMPARE(input.project, std::string("p.dat"));
+    QVERIFY(!input.results);
+
+    LaunchOptions results =
+        parseLaunchOptions({"p.dat", "--screenshot", "r.png", "--results", "--lower"});
+    QVERIFY(results.error.empty());
+    QVERIFY(results.results && results.lower);
+    QCOMPARE(results.tab, 0);
+
+    QVERIFY(parseLaunchOptions({"p.dat"}).error.empty());
+    QVERIFY(parseLaunchOptions({}).project.empty());
+  }
+
+  void refusesWhatItCannotDo_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")};
+    QTest::newRow("no image") << QStringList{QStringLiteral("--screenshot")};
+    QTest::newRow("tab not a number")
+        << QStringList{QStringLiteral("--screenshot"), QStringLiteral("o.png"),
+                       QStringLiteral("--tab"), QStringLiteral("2x")};
+    QTest::newRow("input tab beyond 6")
+        << QStringList{QStringLiteral("--screenshot"), QStringLiteral("o.png"),
+                       QStringLiteral("--tab"), QStringLiteral("7")};
+    QTest::newRow("results tab beyond 4") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
+        QStringLiteral("--tab"),        QStringLiteral("5"),     QStringLiteral("p.dat")};
+    QTest::newRow("results without a project") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results")};
+    QTest::newRow("tab without a screenshot")
+        << QStringList{QStringLiteral("--tab"), QStringLiteral("1"), QStringLiteral("p.dat")};
+    QTest::newRow("two projects") << QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
+  }
+  void refusesWhatItCannotDo() {
+    QFETCH(QStringList, args);
+    std::vector<std::string> list;
+    for (const QString& arg : args) {
+      list.push_back(arg.toStdString());
+    }
+    QVERIFY(!parseLaunchOptions(list).error.empty());
+  }
+};
+
+}  // namespace tev::gui
+
+QTEST_APPLESS_MAIN(tev::gui::LaunchOptionsTest)
+#include "launch_options_test.moc"
