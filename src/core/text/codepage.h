@@ -18,6 +18,9 @@ std::string fileBytesToUtf8(std::string_view bytes);
 // UTF-8 sequence is written as '?'.
 std::string utf8ToFileBytes(std::string_view text);
 
+// Appends the UTF-8 bytes of one code point.
+void appendUtf8(std::string& out, char32_t cp);
+
 // The two conversions of Windows-1252 beneath them. A character with no Windows-1252 byte (or a
 // malformed UTF-8 sequence) is written as '?'.
 std::string cp1252ToUtf8(std::string_view bytes);
