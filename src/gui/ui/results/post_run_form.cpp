@@ -189,10 +189,11 @@ bool PostRunForm::runAnalysis() {
   progress_->hide();
   QApplication::restoreOverrideCursor();
   if (outcome.status != RunStatus::Completed) {
-    if (outcome.status == RunStatus::Singular) {
-      prompter_.message(QString::fromLatin1(kSingularSystemMessage));
-    } else if (!outcome.refusal.empty()) {
-      prompter_.message(qs(outcome.refusal));
+    // Refused before it began, or its own message: a singular system, a result that is not
+    // finite. A stopped run says nothing.
+    const std::string& message = outcome.refusal.empty() ? results_.message : outcome.refusal;
+    if (!message.empty()) {
+      prompter_.message(qs(message));
     }
     close();
     return false;

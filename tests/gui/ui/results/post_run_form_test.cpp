@@ -154,6 +154,20 @@ class PostRunFormTest : public QObject {
     QCOMPARE(closed.count(), 1);
   }
 
+  void aResultTooLargeToHoldIsExplainedAndClosesTheWindow() {
+    BeamModel model = example("three-span-girder-us.dat");
+    model.modulusE = 1e-45f;  // typed in the wrong units: the deflections overflow
+    Window w(model);
+    QSignalSpy closed(&w.form, &PostRunForm::closed);
+    QVERIFY(!w.form.runAnalysis());
+    QCOMPARE(w.prompter.messages.size(), 1);
+    QVERIFY(w.prompter.messages[0].startsWith(
+        QStringLiteral("The analysis was stopped because the deflection at ")));
+    QVERIFY(w.prompter.messages[0].contains(QStringLiteral("ksi and inch^4")));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(w.form.results().numStations, 0);
+  }
+
   void aRefusedRunIsExplainedAndClosesTheWindow() {
     ResultsWindow w(example("three-span-girder-us.dat"));
     w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
