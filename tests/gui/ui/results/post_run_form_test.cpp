@@ -157,7 +157,7 @@ class PostRunFormTest : public QObject {
   void aResultTooLargeToHoldIsExplainedAndClosesTheWindow() {
     BeamModel model = example("three-span-girder-us.dat");
     model.modulusE = 1e-45f;  // typed in the wrong units: the deflections overflow
-    Window w(model);
+    ResultsWindow w(model);
     QSignalSpy closed(&w.form, &PostRunForm::closed);
     QVERIFY(!w.form.runAnalysis());
     QCOMPARE(w.prompter.messages.size(), 1);
