@@ -219,7 +219,8 @@ Messages go to standard error. On a terminal a long truck run shows its progress
 
 Exit status:
   0  success (also when --watch printed its warning)
-  1  the project failed validation; the rule's message is printed
+  1  the project failed validation, or a result is too large to be held as a
+     number; the message is printed
   2  usage error, including an increment below the smallest legal increment and
      a support, distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file

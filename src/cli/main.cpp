@@ -10,6 +10,7 @@
 
 #include "cli_options.h"
 #include "influence_command.h"
+#include "output/headless_messages.h"
 #include "run_command.h"
 
 int main(int argc, char** argv) {
@@ -30,12 +31,7 @@ int main(int argc, char** argv) {
   // The report's fonts and painting need Qt's GUI module, without any window.
   std::unique_ptr<QGuiApplication> gui;
   if (!command.run.report.empty()) {
-    // Qt's own notes (such as a missing runtime folder) are no business of the command's user.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << text.toStdString() << '\n';
-      }
-    });
+    tev::gui::keepOnlyQtErrors();
     static int guiArgc = 3;
     static char program[] = "tev-cli", platform[] = "-platform", offscreen[] = "offscreen";
     static char* guiArgv[] = {program, platform, offscreen, nullptr};

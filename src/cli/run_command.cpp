@@ -44,8 +44,12 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
                                                                      : kValidationFailed;
   }
   if (status == RunStatus::Singular) {
-    err << kSingularSystemMessage << '\n';
+    err << results.message << '\n';
     return kSingularSystem;
+  }
+  if (status == RunStatus::NotFinite) {
+    err << results.message << '\n';
+    return kValidationFailed;
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};

@@ -121,6 +121,11 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
                       "\"\",0", "\"\",10,4E+08,0,0,\"\"", "\"\",5,50000"})},
        kValidationFailed,
        "The minimum number of supports = 2. \n"},
+      // A modulus typed in the wrong units: the deflections overflow single precision.
+      {{"run", span("tiny-e.dat", "2,1,0,1,0,1E-45,#TRUE#,0,#TRUE#,0")},
+       kValidationFailed,
+       "The analysis was stopped because the deflection at 0.5 m is too large to be held as a "
+       "number."},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
        "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
@@ -299,11 +304,15 @@ TEST_F(RunCommand, AReportThatCannotBeWrittenFailsLikeTheExport) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
-// Hand-checked exports: a folder per case holds the project, the arguments and the file.
-class ExportGolden : public ::testing::TestWithParam<const char*> {};
+// Hand-checked exports: a folder per case holds the project, the arguments and the file that the
+// reference engine writes ("expected.csv"). The default engine writes the same but for the noise
+// of values that are zero up to rounding, such as the deflection at a support; where it differs
+// at all, its own file ("expected-fast.csv") pins it.
+class ExportGolden : public ::testing::TestWithParam<std::tuple<const char*, EngineChoice>> {};
 
 TEST_P(ExportGolden, MatchesTheExpectedFileByteForByte) {
-  const fs::path folder = kSource / "tests" / "cli" / "golden" / GetParam();
+  const auto [name, engine] = GetParam();
+  const fs::path folder = kSource / "tests" / "cli" / "golden" / name;
   std::istringstream argsText(readBytes(folder / "args.txt"));
   std::string increment, weight;
   argsText >> increment >> weight;
@@ -314,18 +323,22 @@ TEST_P(ExportGolden, MatchesTheExpectedFileByteForByte) {
   if (!weight.empty()) {
     args.push_back(weight);
   }
-  // The expected files come from the reference engine; the fast path agrees with it to the
-  // rounding of near-ties, which its own test checks.
-  args.insert(args.end(), {"--engine", "reference"});
+  const bool reference = engine == EngineChoice::Reference;
+  if (reference) {
+    args.insert(args.end(), {"--engine", "reference"});
+  }
   const Outcome o = run(args);
   EXPECT_EQ(o.status, kSuccess) << o.err;
-  EXPECT_EQ(o.out, readBytes("expected.csv"));
+  const bool ownFile = !reference && fs::exists("expected-fast.csv");
+  EXPECT_EQ(o.out, readBytes(ownFile ? "expected-fast.csv" : "expected.csv"));
   fs::current_path(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportGolden,
-                         ::testing::Values("static-metric-kn", "static-us-lbs", "truck-us-lbs",
-                                           "truck-metric-kn"));
+                         ::testing::Combine(::testing::Values("static-metric-kn", "static-us-lbs",
+                                                              "truck-us-lbs", "truck-metric-kn"),
+                                            ::testing::Values(EngineChoice::Reference,
+                                                              EngineChoice::Fast)));
 
 }  // namespace
 }  // namespace tev::cli

@@ -52,8 +52,9 @@ void drawTruckOnLine(Canvas& canvas, const DiagramFrame& frame, const BeamModel&
   canvas.bold(false);
   const double value =
       influence::truckValue(line, model, truck.truck, truck.direction, truck.frontAxlePos);
-  // Beneath the title, clear of the curve and the axles above it.
-  canvas.text(frame.left(), detail::nearest(0.93 * height),
+  // Beneath the title, clear of the curve and the axles above it, from near the left edge so that
+  // a long truck name still fits a narrow surface.
+  canvas.text(detail::nearest(0.02 * canvas.width()), detail::nearest(0.93 * height),
               influence::truckOnLineText(model, quantity, truck.truck, truck.direction,
                                          truck.frontAxlePos, value));
 }

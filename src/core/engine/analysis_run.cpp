@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/finite_results.h"
 #include "engine/internal_forces.h"
 #include "engine/kernels.h"
 #include "engine/run_refusal.h"
@@ -50,6 +51,7 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
   FactoredSystem system;
   if (!factorSystem(model, system)) {
     results = RunResults{};
+    results.message = kSingularSystemMessage;
     return RunStatus::Singular;
   }
   results.initialMatrix = system.initialMatrix;
@@ -59,10 +61,16 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
       results = RunResults{};
       return RunStatus::Aborted;
     }
-    return RunStatus::Completed;
+  } else {
+    solveLoadCase(model, system, results.axles, results);
+    evaluateStaticStations(model, settings.graphIncrement, results);
   }
-  solveLoadCase(model, system, results.axles, results);
-  evaluateStaticStations(model, settings.graphIncrement, results);
+  // Results are kept only when every one of them is a number.
+  if (std::optional<std::string> message = notFiniteMessage(model, results)) {
+    results = RunResults{};
+    results.message = std::move(*message);
+    return RunStatus::NotFinite;
+  }
   return RunStatus::Completed;
 }
 

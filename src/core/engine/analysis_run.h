@@ -9,7 +9,8 @@
 
 namespace tev {
 
-enum class RunStatus { Completed, Singular, Aborted };
+// NotFinite: a result too large to be held as a number; results.message says which and why.
+enum class RunStatus { Completed, Singular, Aborted, NotFinite };
 
 // Shown when the equations of the beam cannot be solved.
 inline constexpr const char* kSingularSystemMessage =
@@ -20,9 +21,11 @@ inline constexpr const char* kSingularSystemMessage =
 // trucks: the fixed loads at every station of graphIncrement. With trucks: the envelopes of
 // truckRun, moving the trucks by truckIncrement, with `engine` and `threads` as truckRun takes
 // them. `progress` may stop a truck run; `frames` animates it (see truckRun). A singular
-// system or a stopped run leaves `results` empty. Throws RunRefused, before `results` is touched,
-// with the message of runRefusal (counts outside the model's lists, a beam without a finite
-// length, an increment below minimumIncrement, a truck the increment cannot move across the beam).
+// system, a stopped run or a result that is not finite leaves `results` empty but for its message
+// (kSingularSystemMessage, or the one that names the result). Throws RunRefused, before `results`
+// is touched, with the message of runRefusal (counts outside the model's lists, a beam without a
+// finite length, an increment below minimumIncrement, a truck the increment cannot move across
+// the beam).
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast,
                       int threads = 1, const RunFrames& frames = {});

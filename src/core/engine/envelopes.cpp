@@ -1,6 +1,5 @@
 #include "engine/envelopes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +16,15 @@ void setBound(Envelope& bound, int i, float value, const RunResults& results) {
   bound.truck[i] = static_cast<int16_t>(results.currentTruck);
 }
 
+// A value that is not a number governs a bound and stays there, so that the run sees it and
+// refuses its results; a comparison alone would pass it over.
+bool beyondUpper(float value, float bound) {
+  return value > bound || std::isnan(value);
+}
+bool beyondLower(float value, float bound) {
+  return value < bound || std::isnan(value);
+}
+
 void startBounds(Envelope& upper, Envelope& lower, int count) {
   upper.resize(static_cast<std::size_t>(count) + 1);
   lower.resize(static_cast<std::size_t>(count) + 1);
@@ -25,10 +33,10 @@ void startBounds(Envelope& upper, Envelope& lower, int count) {
 }  // namespace
 
 void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunResults& results) {
-  if (value > upper.value[i]) {
+  if (beyondUpper(value, upper.value[i])) {
     setBound(upper, i, value, results);
   }
-  if (value < lower.value[i]) {
+  if (beyondLower(value, lower.value[i])) {
     setBound(lower, i, value, results);
   }
 }
@@ -36,7 +44,7 @@ void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunR
 void mergeReactionErrors(RunResults& results) {
   for (std::size_t m = 1; m < results.reactionError.size(); ++m) {
     const double error = std::fabs(results.reactionError[m]);
-    if (error > results.maxReactionError[m]) {
+    if (error > results.maxReactionError[m] || std::isnan(error)) {
       results.maxReactionError[m] = error;
     }
   }
@@ -132,16 +140,19 @@ void mergeEnvelopes(RunResults& into, const RunResults& later) {
     const Envelope& fromUpper = later.*upper;
     const Envelope& fromLower = later.*lower;
     for (std::size_t i = 1; i < toUpper.value.size(); ++i) {
-      if (fromUpper.value[i] > toUpper.value[i]) {
+      if (beyondUpper(fromUpper.value[i], toUpper.value[i])) {
         take(toUpper, fromUpper, i);
       }
-      if (fromLower.value[i] < toLower.value[i]) {
+      if (beyondLower(fromLower.value[i], toLower.value[i])) {
         take(toLower, fromLower, i);
       }
     }
   }
   for (std::size_t m = 1; m < into.maxReactionError.size(); ++m) {
-    into.maxReactionError[m] = std::max(into.maxReactionError[m], later.maxReactionError[m]);
+    const double error = later.maxReactionError[m];
+    if (error > into.maxReactionError[m] || std::isnan(error)) {
+      into.maxReactionError[m] = error;
+    }
   }
   // The last load case solved is the later part's.
   into.shear = later.shear;

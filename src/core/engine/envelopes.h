@@ -26,10 +26,11 @@ void updateEnvelopes(const BeamModel& model, const std::vector<double>& flexStep
 void updateShearEnvelope(const BeamModel& model, RunResults& results);
 
 // Merges one value into bound i: into the upper bound when strictly greater, the lower when
-// strictly smaller, with the position, direction and truck of `results`.
+// strictly smaller, with the position, direction and truck of `results`. A NaN goes into both
+// and stays, so that a run never passes over it.
 void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunResults& results);
 
-// Keeps the largest error estimate of each unknown.
+// Keeps the largest error estimate of each unknown; a NaN stays, as in the bounds.
 void mergeReactionErrors(RunResults& results);
 
 // Merges the envelopes of a later part of a truck run (later trucks, started from the same fixed

@@ -84,15 +84,20 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
   results.frontAxlePos = frontAxlePos;
   results.axles = placeTruck(model_, results.currentTruck, direction, frontAxlePos);
   solve(results);
+  // With no axle on the beam the load case is that of the fixed loads alone, which started every
+  // bound; the sums here may differ from it by rounding, and noise must not move a bound.
+  const bool merging = results.axles.count > 0;
   const bool all = merge == Merge::All;
-  if (all) {
+  if (all && merging) {
     for (int j = 1; j <= numSupports_; ++j) {
       mergeBound(results.reactionUpper, results.reactionLower, j,
                  static_cast<float>(results.solution[j]), results);
     }
   }
-  mergeReactionErrors(results);
-  evaluateStations(all, results);
+  if (merging) {
+    mergeReactionErrors(results);
+  }
+  evaluateStations(all, merging, results);
 }
 
 void FastPositionSolver::solve(RunResults& results) {
@@ -128,7 +133,7 @@ void FastPositionSolver::solve(RunResults& results) {
   }
 }
 
-void FastPositionSolver::evaluateStations(bool all, RunResults& results) {
+void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& results) {
   const int count = numStations_;
   const double* x = x_.data();
   double* shear = shear_.data();
@@ -196,20 +201,25 @@ void FastPositionSolver::evaluateStations(bool all, RunResults& results) {
       rotation[i] -= w * (c * d * d / 2 + r0[i] + p * r1[i]);
     }
   }
+  const auto merge = [&](Envelope& upper, Envelope& lower, int k, float value) {
+    if (merging) {
+      mergeBound(upper, lower, k, value, results);
+    }
+  };
   for (int i = 0; i < count; ++i) {
     const int k = i + 1;
     results.shear[k] = static_cast<float>(fixedShear_[i] + shear[i]);
-    mergeBound(results.shearUpper, results.shearLower, k, results.shear[k], results);
+    merge(results.shearUpper, results.shearLower, k, results.shear[k]);
     if (!all) {
       continue;
     }
     results.moment[k] = static_cast<float>(fixedMoment_[i] + moment[i]);
-    mergeBound(results.momentUpper, results.momentLower, k, results.moment[k], results);
+    merge(results.momentUpper, results.momentLower, k, results.moment[k]);
     results.deflection[k] =
         static_cast<float>(fixedDeflection_[i] + deflection[i] * deflectionScale_);
-    mergeBound(results.deflectionUpper, results.deflectionLower, k, results.deflection[k], results);
+    merge(results.deflectionUpper, results.deflectionLower, k, results.deflection[k]);
     results.rotation[k] = static_cast<float>(fixedRotation_[i] + rotation[i] * rotationScale_);
-    mergeBound(results.rotationUpper, results.rotationLower, k, results.rotation[k], results);
+    merge(results.rotationUpper, results.rotationLower, k, results.rotation[k]);
   }
 }
 

@@ -23,12 +23,14 @@ class FastPositionSolver {
                      const RunResults& results);
 
   // Places results.currentTruck facing `direction` at frontAxlePos, solves, and merges everything
-  // (Merge::All) or only the error estimates and the shear (Merge::ShearOnly).
+  // (Merge::All) or only the error estimates and the shear (Merge::ShearOnly); nothing when no
+  // axle stands on the beam.
   void solveAndMerge(Direction direction, float frontAxlePos, Merge merge, RunResults& results);
 
  private:
   void solve(RunResults& results);
-  void evaluateStations(bool all, RunResults& results);
+  // The station values of the position; merged into the envelopes only when `merging`.
+  void evaluateStations(bool all, bool merging, RunResults& results);
 
   const BeamModel& model_;
   const FactoredSystem& system_;

@@ -1,5 +1,7 @@
 #include "engine/reaction_error.h"
 
+#include <cmath>
+
 #include "text/number_text.h"
 
 namespace tev {
@@ -9,6 +11,10 @@ double largestReactionError(const RunResults& results) {
       results.truckRun ? results.maxReactionError : results.reactionError;
   double largest = 0.0;
   for (std::size_t m = 1; m < errors.size(); ++m) {
+    // A NaN is no small error: it is the largest of all.
+    if (std::isnan(errors[m])) {
+      return errors[m];
+    }
     if (errors[m] > largest) {
       largest = errors[m];
     }
@@ -21,7 +27,7 @@ std::optional<std::string> reactionErrorWarning(const RunResults& results,
   // Compared as the single-precision value the warning shows, so that it never calls a value
   // greater than a watch value written the same.
   const float largest = static_cast<float>(largestReactionError(results));
-  if (!settings.showReactionWarning || !(largest > settings.reactionErrorWatch)) {
+  if (!settings.showReactionWarning || largest <= settings.reactionErrorWatch) {
     return std::nullopt;
   }
   return "WARNING! - The calculated maximum reaction error (" + numberText(largest) +

@@ -88,6 +88,10 @@ struct RunResults {
   float frontAxlePos = 0.0f;
   AxlesOnBeam axles;
 
+  // Why a run ended without results (a singular system, a result that is not finite); empty
+  // otherwise.
+  std::string message;
+
   bool operator==(const RunResults&) const = default;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t kRecordLines = 7;
 
-// The lines of a text; a carriage return, a line feed or the pair of them ends a line.
+// The lines of a text; a carriage return, a line feed or the pair of them ends a line. A text that
+// ends with a line end ends with an empty line, as a record with an empty last line is written.
 std::vector<std::string_view> lines(std::string_view text) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
@@ -24,9 +25,7 @@ std::vector<std::string_view> lines(std::string_view text) {
       start = i + 1;
     }
   }
-  if (start < text.size()) {
-    out.push_back(text.substr(start));
-  }
+  out.push_back(text.substr(start));
   return out;
 }
 

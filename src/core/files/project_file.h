@@ -25,8 +25,9 @@ std::string projectFileBytes(const BeamModel& model);
 // file whole). Returns an error naming the path and the reason, or nothing on success.
 std::optional<std::string> writeProjectFile(const std::string& path, const BeamModel& model);
 
-// Reads a project file of any version into a new project that keeps the units and options of
-// `model`. Only a complete, valid file replaces `model`; otherwise it is left untouched.
+// Reads a project file of any version into a new project. Every version sets unitSystem; "TEV3.3"
+// also sets forceUnit, which the older versions leave as `model` has it, and includeWeight stays
+// as `model` has it. Only a complete, valid file replaces `model`; otherwise it is left untouched.
 ProjectReadResult readProjectFile(const std::string& path, BeamModel& model);
 ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model);
 

@@ -1,9 +1,11 @@
 #include "files/record_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "text/codepage.h"
+#include "text/field_text.h"
 #include "text/number_parse.h"
 
 namespace tev {
@@ -33,9 +35,23 @@ int lineEnds(std::string_view text) {
   return count;
 }
 
+// An integer field holds decimal digits, or any numeric text (with a point or an exponent, quoted
+// or not) whose value is a whole number that a 64-bit integer holds.
+std::optional<long long> wholeNumber(std::string_view field) {
+  if (const std::optional<long long> digits = parseIntegerField(field)) {
+    return digits;
+  }
+  const std::optional<double> number = parseNumberField(field);
+  constexpr double kBeyond = 0x1p63;
+  if (!number || *number != std::trunc(*number) || !(*number >= -kBeyond && *number < kBeyond)) {
+    return std::nullopt;
+  }
+  return static_cast<long long>(*number);
+}
+
 }  // namespace
 
-RecordReader::RecordReader(std::string_view bytes) : text_(cp1252ToUtf8(bytes)) {}
+RecordReader::RecordReader(std::string_view bytes) : text_(fileBytesToUtf8(bytes)) {}
 
 void RecordReader::fail(std::string_view what, std::optional<std::string_view> found) const {
   std::string message = "Record " + std::to_string(record_) + " should hold " + std::string(what);
@@ -98,7 +114,7 @@ std::string RecordReader::nextField(std::string_view what, bool& quoted) {
 
 std::string RecordReader::readText(std::string_view what) {
   bool quoted = false;
-  return nextField(what, quoted);
+  return fieldSafeText(nextField(what, quoted));
 }
 
 void RecordReader::skipField() {
@@ -110,7 +126,8 @@ float RecordReader::readNumber(std::string_view what) {
   const std::string expected = std::string(what) + " (a number)";
   bool quoted = false;
   const std::string field = nextField(expected, quoted);
-  const auto value = quoted ? std::nullopt : parseNumberField(field);
+  // Numeric text in double quotes is numeric text all the same.
+  const auto value = parseNumberField(field);
   // A number beyond single precision is as wrong as a word: it cannot be held.
   const std::optional<float> single = value ? toSingle(*value) : std::nullopt;
   if (!single) {
@@ -133,7 +150,7 @@ long long RecordReader::readInteger(std::string_view what, long long min, long l
                : std::string(" (an integer)"));
   bool quoted = false;
   const std::string field = nextField(expected, quoted);
-  const auto value = quoted ? std::nullopt : parseIntegerField(field);
+  const std::optional<long long> value = wholeNumber(field);
   if (!value || *value < min || *value > max) {
     fail(expected, field);
   }

@@ -22,14 +22,18 @@ class ReadError : public std::runtime_error {
 
 // Reads a data file field by field: blanks before a field are skipped; a quoted field ends at the
 // next quote and the rest up to the comma or line end is skipped; any other field ends at a comma
-// or line end (CR LF, or LF alone). Every read throws ReadError when the field is missing or of
-// the wrong form; `what` names the field in the error. Text is handed out as UTF-8.
+// or line end (CR LF, LF alone or CR alone). Every read throws ReadError when the field is missing
+// or of the wrong form; `what` names the field in the error. Text is handed out as UTF-8 and as a
+// file can hold it (fieldSafeText): a double quote in an unquoted field becomes ', a line break in a
+// quoted one a blank.
 class RecordReader {
  public:
-  // `bytes` are the file's Windows-1252 bytes.
+  // `bytes` are the whole file, in Windows-1252 or UTF-8 (see fileBytesToUtf8).
   explicit RecordReader(std::string_view bytes);
 
   std::string readText(std::string_view what = "a text");
+  // Numbers and integers are numeric text, in double quotes or not; an integer may have a point
+  // or an exponent when its value is whole.
   float readNumber(std::string_view what);  // finite single-precision number
   long long readInteger(std::string_view what);
   // An integer within [min, max].

@@ -58,7 +58,7 @@ void RecordWriter::endRecord() {
 }
 
 std::string RecordWriter::bytes() const {
-  return utf8ToCp1252(out_);
+  return utf8ToFileBytes(out_);
 }
 
 std::optional<std::string> writeRecordsToFile(const std::string& path,

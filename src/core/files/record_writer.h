@@ -18,7 +18,7 @@ class RecordWriter {
   RecordWriter& numeric(std::string_view formatted);  // a number already in its text form
   void endRecord();
 
-  // The file's bytes in Windows-1252.
+  // The file's bytes: Windows-1252, or UTF-8 when a text needs it (see utf8ToFileBytes).
   std::string bytes() const;
 
   // Why the records could not be read back: the first record holding a number that is not finite

@@ -6,6 +6,17 @@
 
 namespace tev {
 
+SettingsPlaces settingsPlacesFor(const std::string& programDir, const std::string& userConfigDir) {
+  std::error_code ec;
+  const bool installed =
+      std::filesystem::is_directory(std::filesystem::path(programDir) / ".." / "share" / "tev", ec);
+  return {installed ? userConfigDir : programDir, userConfigDir};
+}
+
+bool hasSettingsFile(const SettingsPlaces& places) {
+  return !existingSettingsFilePath(places.programDir, places.userConfigDir).empty();
+}
+
 void startUp(const SettingsPlaces& places, BeamModel& model, Settings& settings) {
   const std::string path = existingSettingsFilePath(places.programDir, places.userConfigDir);
   const StoredSettings stored = path.empty() ? StoredSettings{} : readSettingsFile(path);

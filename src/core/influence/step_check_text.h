@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/run_results.h"
+#include "influence/row_influence.h"
 #include "influence/step_check.h"
 #include "model/beam_model.h"
 
@@ -29,5 +31,36 @@ std::string truckOnLineText(const BeamModel& model, Quantity quantity, int truck
 // The heading of a line, such as "INFLUENCE LINE, MOMENT AT 8 m" or "INFLUENCE LINE, REACTION AT
 // SUPPORT 2".
 std::string influenceTitle(const BeamModel& model, const Target& target);
+
+// The Influence Line view of the Results Window, shown in place of the four diagrams.
+inline constexpr const char* kDiagramsViewCaption = "Diagrams";
+inline constexpr const char* kInfluenceViewCaption = "Influence Line";
+inline constexpr const char* kInfluenceViewMenu = "&View";
+inline constexpr const char* kInfluenceViewCommand = "&Influence Line";
+inline constexpr const char* kInfluenceViewHint =
+    "Select a row of a result table, or click a diagram, to see the influence line of its "
+    "quantity there and the truck behind its value.";
+
+// The value of a row as the view explains it: "Upper Bound Moment at 50 ft. = 1030.366 Kips*ft.
+// (fixed loads 565.0157 Kips*ft. + truck on the line 465.3503 Kips*ft.)", for a bound that no
+// truck beats "... (fixed loads alone: no position of the run's trucks gives more)", after a run
+// without trucks "Moment at 50 ft. = 565.0157 Kips*ft. (fixed loads)".
+std::string rowValueText(const BeamModel& model, const RunResults& results, Bound bound,
+                         const RowInfluence& row);
+
+// The sweep-step check of the row's bound: "Sweep-step check: " and stepCheckText.
+std::string rowCheckText(const BeamModel& model, const RunResults& results, Quantity quantity,
+                         Bound bound, int index, const StepCheck& check);
+inline constexpr const char* kRowCheckPending =
+    "Sweep-step check: searching every front-axle position of every truck...";
+inline constexpr const char* kNothingToCheck =
+    "Sweep-step check: nothing to check, a run without trucks moves no truck in steps.";
+
+// What the line says under the pointer at `distance` along the beam, such as "A force of 1 Kips
+// at 23.5 ft. gives 3.2 Kips*ft. of moment at 50 ft."; the distance is rounded to the largest
+// power of ten not above `resolution` (what a pixel spans), the value read there. Nothing off the
+// beam.
+std::optional<std::string> pointerOnLineText(const BeamModel& model, const InfluenceLine& line,
+                                             double distance, double resolution);
 
 }  // namespace tev::influence

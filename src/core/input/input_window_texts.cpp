@@ -14,6 +14,14 @@ std::string inputWindowTitle(const std::string& path) {
   return "TEV3.3 - Input Window.         File Name = " + path;
 }
 
+std::string firstStartHint(const std::string& examplesFolder) {
+  std::string hint = "Welcome to TEV. Open a project with File > Open";
+  if (!examplesFolder.empty()) {
+    hint += "; the examples are in " + examplesFolder;
+  }
+  return hint + ".";
+}
+
 std::string saveChangesQuestion(const std::string& path) {
   if (path.empty()) {
     return "The project has changed since it was last saved. Do you want to save it?";

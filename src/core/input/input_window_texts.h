@@ -16,6 +16,10 @@ namespace tev {
 std::string startWindowTitle();
 std::string inputWindowTitle(const std::string& path);
 
+// The status bar's greeting at the program's very first start: where to begin. `examplesFolder`
+// is empty when no examples were shipped.
+std::string firstStartHint(const std::string& examplesFolder);
+
 // The question asked before a changed project is replaced or the program closes.
 std::string saveChangesQuestion(const std::string& path);
 

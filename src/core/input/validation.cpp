@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+
+#include "model/finite_numbers.h"
 
 namespace tev {
 
@@ -160,6 +163,12 @@ std::optional<std::string> validateInput(const BeamModel& model) {
   // beam cannot be analysed, whatever else it holds.
   if (model.numSupports < 2) {
     return std::string(kTooFewSupportsMessage);
+  }
+  // Every rule below compares numbers, and a comparison with a number that is not finite passes
+  // or fails by accident.
+  if (std::optional<std::string> number = nonFiniteNumber(model)) {
+    number->front() = static_cast<char>(std::toupper(static_cast<unsigned char>(number->front())));
+    return *number + " is not a finite number. Please check your input data.";
   }
   for (auto rules : {geometryMessage, magnitudeMessage, loadPositionMessage, loadPresenceMessage,
                      hingeSpanMessage}) {

@@ -103,10 +103,10 @@ class Paginator {
   std::vector<PageItem>& items() { return pages_.back().items; }
 
   void text(Box box, std::string s, Font font, Align align) {
-    items().emplace_back(std::in_place_type<PlacedText>, box, std::move(s), font, align);
+    items().emplace_back(PlacedText{box, std::move(s), font, align});
   }
   void line(int x1, int y1, int x2, int y2) {
-    items().emplace_back(std::in_place_type<PlacedLine>, x1, y1, x2, y2);
+    items().emplace_back(PlacedLine{x1, y1, x2, y2});
   }
 
   void startPage() {
@@ -206,7 +206,7 @@ class Paginator {
       box = boxAt(y_ + picture.spaceAbove);
     }
     frame(box);
-    items().emplace_back(std::in_place_type<PlacedPicture>, box, index_);
+    items().emplace_back(PlacedPicture{box, index_});
     y_ = box.bottom();
   }
 

@@ -16,8 +16,8 @@ struct ExportHead {
 };
 
 // The results export file: the whole input of the project and the results of the run, as
-// comma-separated records ending in CR LF, in Windows-1252. The model and the results are only
-// read; the results section follows `results.truckRun`.
+// comma-separated records ending in CR LF, in Windows-1252 (UTF-8 when a text needs it). The model
+// and the results are only read; the results section follows `results.truckRun`.
 std::string composeResultsExport(const BeamModel& model, const RunResults& results,
                                  const ExportHead& head);
 

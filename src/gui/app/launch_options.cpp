@@ -4,28 +4,40 @@
 
 namespace tev::gui {
 
+namespace {
+
+// A whole number from `least` on, written as nothing but its digits.
+bool readCount(const std::string& text, int least, int& count) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, count);
+  return !text.empty() && ec == std::errc() && ptr == end && count >= least;
+}
+
+}  // namespace
+
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
   LaunchOptions options;
   bool tabGiven = false;
   for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--screenshot") {
+    if (arg == "--screenshot") {
       if (!hasValue) {
         options.error = "--screenshot needs the PNG file to write";
       } else {
         options.screenshot = args[++i];
       }
     } else if (arg == "--tab") {
-      const std::string value = hasValue ? args[++i] : std::string();
-      const char* end = value.data() + value.size();
-      const auto [ptr, ec] = std::from_chars(value.data(), end, options.tab);
-      if (value.empty() || ec != std::errc() || ptr != end || options.tab < 0) {
+      if (!readCount(hasValue ? args[++i] : std::string(), 0, options.tab)) {
         options.error = "--tab needs a tab number from 0";
       }
       tabGiven = true;
+    } else if (arg == "--row") {
+      if (!readCount(hasValue ? args[++i] : std::string(), 1, options.row)) {
+        options.error = "--row needs a row number from 1";
+      }
+    } else if (arg == "--influence") {
+      options.influence = true;
     } else if (arg == "--results") {
       options.results = true;
     } else if (arg == "--lower") {
@@ -39,8 +51,12 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.error.empty() && options.screenshot.empty() &&
-      (tabGiven || options.results || options.lower)) {
-    options.error = "--tab, --results and --lower go with --screenshot";
+      (tabGiven || options.results || options.lower || options.row > 0 || options.influence)) {
+    options.error = "--tab, --results, --lower, --row and --influence go with --screenshot";
+  } else if (options.error.empty() && options.row > 0 && !options.results) {
+    options.error = "--row goes with --results";
+  } else if (options.error.empty() && options.influence && options.row == 0) {
+    options.error = "--influence needs the --row whose influence line to show";
   } else if (options.error.empty() && options.results) {
     const int tabs = 5;
     if (options.project.empty()) {
@@ -57,7 +73,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
 std::string launchUsage() {
   return "Usage: tev [PROJECT]\n"
          "       tev --screenshot OUT.png [--tab N] [PROJECT]\n"
-         "       tev --screenshot OUT.png --results [--tab N] [--lower] PROJECT\n"
+         "       tev --screenshot OUT.png --results [--tab N] [--lower] [--row N [--influence]]\n"
+         "           PROJECT\n"
          "\n"
          "Opens the beam analysis program, with PROJECT (a .dat file) if one is given.\n"
          "\n"
@@ -68,6 +85,10 @@ std::string launchUsage() {
          "--results             runs PROJECT at the default increment and shows the\n"
          "                      Results Window\n"
          "--lower               shows the lower bound of a truck run (else the upper)\n"
+         "--row N               selects row N (from 1) of the tab: after a truck run the\n"
+         "                      beam diagram shows the truck behind its bound\n"
+         "--influence           shows the selected row's Influence Line view, with the\n"
+         "                      sweep-step check, in place of the diagrams\n"
          "\n"
          "Exit status: 0 done, 1 the project does not pass the checks before a run,\n"
          "2 wrong arguments, 3 the project cannot be read, 4 the image cannot be written.\n";

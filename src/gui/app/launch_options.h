@@ -13,7 +13,8 @@ struct LaunchOptions {
   int tab = 0;
   bool results = false;
   bool lower = false;
-  bool help = false;
+  int row = 0;             // with results: the row of the tab to select, from 1; 0 none
+  bool influence = false;  // show the selected row's influence line in place of the diagrams
   std::string error;  // empty when the arguments are sound
 };
 

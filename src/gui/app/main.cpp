@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstring>
 #include <iostream>
@@ -6,15 +7,20 @@
 #include "app/dialog_prompter.h"
 #include "app/launch_options.h"
 #include "app/screenshot.h"
+#include "output/headless_messages.h"
 #include "ui/input/main_form.h"
 
 namespace {
 
-// A screenshot needs no display: without one it is drawn on the offscreen platform.
+// A screenshot needs no display: without one it is drawn on the offscreen platform, and Qt's
+// notes about that platform are not the user's business.
 void chooseOffscreenForScreenshots(int argc, char** argv) {
   bool screenshot = false;
   for (int i = 1; i < argc; ++i) {
     screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;
+  }
+  if (screenshot) {
+    tev::gui::keepOnlyQtErrors();
   }
   if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
       qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -25,10 +31,21 @@ void chooseOffscreenForScreenshots(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The usage needs no display either.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::cout << tev::gui::launchUsage();
+      return 0;
+    }
+  }
   chooseOffscreenForScreenshots(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TEV"));
-  QApplication::setOrganizationName(QStringLiteral("TEV"));
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/tev-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
 
   std::vector<std::string> args;
   const QStringList arguments = QApplication::arguments();
@@ -36,10 +53,6 @@ int main(int argc, char** argv) {
     args.push_back(arguments[i].toStdString());
   }
   const tev::gui::LaunchOptions options = tev::gui::parseLaunchOptions(args);
-  if (options.help) {
-    std::cout << tev::gui::launchUsage();
-    return 0;
-  }
   if (!options.error.empty()) {
     std::cerr << "tev: " << options.error << "\n\n" << tev::gui::launchUsage();
     return 2;
@@ -52,9 +65,9 @@ int main(int argc, char** argv) {
   tev::Settings settings;
   tev::RunSettings run;
   tev::gui::DialogPrompter prompter;
-  const tev::SettingsPlaces places{
+  const tev::SettingsPlaces places = tev::settingsPlacesFor(
       QApplication::applicationDirPath().toStdString(),
-      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()};
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
   tev::gui::MainForm window(model, settings, run, prompter, places);
   prompter.setParent(&window);
   window.show();

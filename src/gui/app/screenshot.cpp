@@ -1,6 +1,7 @@
 #include "app/screenshot.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -8,6 +9,7 @@
 #include "engine/stations.h"
 #include "input/validation.h"
 #include "ui/input/main_form.h"
+#include "ui/results/influence_view.h"
 #include "ui/results/post_run_form.h"
 
 namespace tev::gui {
@@ -56,6 +58,19 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
     return kNotRun;
   }
   results->showTab(options.tab, options.lower);
+  if (options.row > 0) {
+    results->selectRow(options.row);
+  }
+  if (options.influence) {
+    results->showInfluenceLine(true);
+    // The image shows the row's sweep-step check, which comes from a thread of its own.
+    InfluenceView& view = *results->influenceView();
+    if (view.checkPending()) {
+      QEventLoop loop;
+      QObject::connect(&view, &InfluenceView::checkShown, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+  }
   return writeImage(*results, options.screenshot, err);
 }
 

@@ -10,7 +10,10 @@
 #include <stdexcept>
 
 #include "beam_fixtures.h"
+#include "engine/reaction_error.h"
 #include "engine/solver.h"
+#include "engine/stations.h"
+#include "input/validation.h"
 
 namespace tev {
 namespace {
@@ -279,10 +282,144 @@ TEST(AnalysisRunTest, SingularSystemLeavesNoResults) {
   RunResults r;
   r.numStations = 3;
   EXPECT_EQ(runAnalysis(m, every(1.0f), r), RunStatus::Singular);
-  EXPECT_TRUE(r == RunResults{});
+  RunResults message;
+  message.message = kSingularSystemMessage;
+  EXPECT_TRUE(r == message);
   EXPECT_STREQ(kSingularSystemMessage,
                "An error occurred while trying to solve for the beam's reactions. Please check "
                "the input data. If no error can be found, contact the program author.");
+}
+
+// Valid models whose results overflow single precision: the run keeps nothing and says which
+// result and the likely cause, with and without trucks, in both engines.
+TEST(AnalysisRunTest, ResultsThatAreNotFiniteAreRefused) {
+  const struct {
+    const char* name;
+    std::function<void(BeamModel&)> change;
+    std::string what;
+    std::string cause;
+  } cases[] = {
+      {"modulus in the wrong units", [](BeamModel& m) { m.modulusE = 1e-45f; },
+       "the deflection at 0.5 m", "check that they are given in MPa and mm^4"},
+      {"inertia in the wrong units", [](BeamModel& m) { m.sectionInertia[1] = 1e-38f; },
+       "the deflection at 0.5 m", "check that they are given in MPa and mm^4"},
+      {"a huge distributed load", [](BeamModel& m) { addDistLoad(m, 0.0f, 10.0f, 3e38f); },
+       "the reaction at support 1", "please check the loads and their units"},
+  };
+  for (const auto& c : cases) {
+    for (const bool trucks : {false, true}) {
+      for (const RunEngine engine : {RunEngine::Fast, RunEngine::Reference}) {
+        SCOPED_TRACE(std::string(c.name) + (trucks ? ", trucks" : "") +
+                     (engine == RunEngine::Fast ? ", fast" : ", reference"));
+        BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
+        addPointLoad(m, 5.0f, 50000.0f);
+        if (trucks) {
+          testing::addTruck(m, {0.0f, 4.0f}, {35000.0f, 145000.0f});
+        }
+        c.change(m);
+        RunResults r;
+        ASSERT_EQ(runAnalysis(m, every(0.5f), r, {}, engine), RunStatus::NotFinite);
+        EXPECT_EQ(r.message.rfind("The analysis was stopped because " + c.what +
+                                      " is too large to be held as a number. ",
+                                  0),
+                  0u)
+            << r.message;
+        EXPECT_NE(r.message.find(c.cause), std::string::npos) << r.message;
+        RunResults message;
+        message.message = r.message;
+        EXPECT_TRUE(r == message);
+      }
+    }
+  }
+}
+
+// Models that pass validation yet push the engine to its edges: each runs in both engines to its
+// end, or is refused with its message; never a crash, an endless loop or a write out of bounds.
+// A nearly singular system is solved, and its poor accuracy shows in the error estimate.
+TEST(AnalysisRunTest, ExtremeModelsRunOrAreRefusedWithTheirMessage) {
+  const auto withTruck = [](BeamModel m) {
+    testing::addTruck(m, {0.0f, 4.3f, 8.6f}, {35000.0f, 145000.0f, 145000.0f});
+    return m;
+  };
+  const auto everyHinge = [] {
+    BeamModel m = beamOn({0.0f}, 190.0f);
+    for (int j = 2; j <= kMaxSupports; ++j) {
+      m.supportDist[++m.numSupports] = 10.0f * static_cast<float>(j - 1);
+    }
+    // One in each end span, two in every other span from the third, none in neighbouring spans.
+    addHinge(m, 5.0f);
+    for (int span = 3; m.numHinges < kMaxHinges - 1; span += 2) {
+      addHinge(m, 10.0f * static_cast<float>(span - 1) + 3.0f);
+      addHinge(m, 10.0f * static_cast<float>(span - 1) + 7.0f);
+    }
+    addHinge(m, 185.0f);
+    addPointLoad(m, 55.0f, 1000.0f);
+    return m;
+  };
+  const auto hundredSections = [] {
+    BeamModel m = beamOn({0.0f, 30.0f, 60.0f}, 60.0f);
+    m.numSections = 0;
+    for (int k = 1; k <= kMaxSections; ++k) {
+      addSection(m, 0.6f * static_cast<float>(k), 4e8f * static_cast<float>(1 + k % 7));
+    }
+    addDistLoad(m, 0.0f, 60.0f, 1e4f);
+    return m;
+  };
+  const auto stiffAndLimp = [] {
+    BeamModel m = beamOn({0.0f, 10.0f, 20.0f}, 5.0f);
+    m.sectionInertia[1] = 1e-12f;
+    addSection(m, 10.0f, 1e12f);
+    addSection(m, 15.0f, 1e-12f);
+    addSection(m, 20.0f, 1e12f);
+    addPointLoad(m, 7.0f, 1000.0f);
+    return m;
+  };
+  const auto oneLoad = [](BeamModel m, float at, float magnitude) {
+    addPointLoad(m, at, magnitude);
+    return m;
+  };
+  const auto hugeLoads = [] {
+    BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
+    addPointLoad(m, 5.0f, 1e30f);
+    addDistLoad(m, 0.0f, 10.0f, -1e30f);
+    testing::addTruck(m, {0.0f, 4.3f}, {1e30f, 1e30f});
+    return m;
+  };
+  const struct {
+    const char* name;
+    BeamModel model;
+    RunStatus status;
+    double leastError;  // the largest error estimate is at least this
+    double mostError;   // and at most this
+  } cases[] = {
+      {"a span of 1e-6 beside one of 1e6",
+       withTruck(oneLoad(beamOn({0.0f, 1e-6f, 1e6f}, 1e6f), 5e5f, 1000.0f)), RunStatus::Completed,
+       1e3, INFINITY},
+      {"nearly coincident supports",
+       oneLoad(beamOn({0.0f, 10.0f, 10.00001f, 20.0f}, 20.0f), 5.0f, 1000.0f), RunStatus::Completed,
+       1e-4, INFINITY},
+      {"well apart, for comparison", oneLoad(beamOn({0.0f, 10.0f, 20.0f}, 20.0f), 5.0f, 1000.0f),
+       RunStatus::Completed, 0.0, 1e-9},
+      {"coincident supports", oneLoad(beamOn({0.0f, 10.0f, 10.0f, 20.0f}, 20.0f), 5.0f, 1000.0f),
+       RunStatus::Singular, 0.0, 0.0},
+      {"inertias of 1e-12 and 1e12", withTruck(stiffAndLimp()), RunStatus::Completed, 0.0, 1.0},
+      {"100 sections", withTruck(hundredSections()), RunStatus::Completed, 0.0, 1.0},
+      {"loads of 1e30", hugeLoads(), RunStatus::Completed, 0.0, 1e18},
+      {"every hinge the rules allow", withTruck(everyHinge()), RunStatus::Completed, 0.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(validateInput(c.model), std::nullopt);
+    RunSettings settings;
+    settings.graphIncrement = settings.truckIncrement = defaultIncrement(c.model);
+    for (const RunEngine engine : {RunEngine::Fast, RunEngine::Reference}) {
+      RunResults r;
+      EXPECT_EQ(runAnalysis(c.model, settings, r, {}, engine), c.status);
+      EXPECT_LE(r.numStations, kStationCapacity);
+      EXPECT_GE(largestReactionError(r), c.leastError);
+      EXPECT_LE(largestReactionError(r), c.mostError);
+    }
+  }
 }
 
 TEST(AnalysisRunTest, SectionWeightsCountOnlyWhenIncluded) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "beam_fixtures.h"
 #include "engine/internal_forces.h"
@@ -116,6 +117,29 @@ TEST_F(EnvelopesTest, NudgedPositionMergesOnlyTheShear) {
   EXPECT_EQ(results.moment, moments);
   EXPECT_EQ(results.shear[6], shearAt(model, results.solution, results.axles, 5.0f));
   EXPECT_EQ(results.maxReactionError, results.reactionError);  // estimates are never negative
+}
+
+// A NaN passes every comparison over; it must take the bounds and the largest error estimate
+// and keep them, also when the parts of a threaded run are merged, so that the run refuses it.
+TEST_F(EnvelopesTest, ANaNTakesTheBoundsAndKeepsThem) {
+  const float nan = std::nanf("");
+  RunResults later = results;
+  mergeBound(results.momentUpper, results.momentLower, 3, nan, results);
+  mergeBound(results.momentUpper, results.momentLower, 3, 1e30f, results);
+  EXPECT_TRUE(std::isnan(results.momentUpper.value[3]));
+  EXPECT_TRUE(std::isnan(results.momentLower.value[3]));
+  results.reactionError[2] = std::nan("");
+  mergeReactionErrors(results);
+  results.reactionError[2] = 1e30;
+  mergeReactionErrors(results);
+  EXPECT_TRUE(std::isnan(results.maxReactionError[2]));
+
+  mergeBound(later.shearUpper, later.shearLower, 4, nan, later);
+  later.maxReactionError[1] = std::nan("");
+  mergeEnvelopes(results, later);
+  EXPECT_TRUE(std::isnan(results.shearUpper.value[4]));
+  EXPECT_TRUE(std::isnan(results.shearLower.value[4]));
+  EXPECT_TRUE(std::isnan(results.maxReactionError[1]));
 }
 
 }  // namespace

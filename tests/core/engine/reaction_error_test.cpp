@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tev {
 namespace {
 
@@ -48,6 +50,20 @@ TEST(ReactionErrorTest, WarningOnlyWhenTheLargestEstimateExceedsTheWatchValue) {
   EXPECT_EQ(largestReactionError(results), 0.5);
   results.truckRun = true;
   EXPECT_EQ(largestReactionError(results), 0.75);
+}
+
+TEST(ReactionErrorTest, ANaNEstimateIsTheLargestAndWarns) {
+  RunResults results;
+  results.reactionError = {0.0, 0.25, std::nan(""), 0.5};
+  results.maxReactionError = results.reactionError;
+  Settings settings;
+  settings.showReactionWarning = true;
+  settings.reactionErrorWatch = 1.0f;
+  for (const bool truckRun : {false, true}) {
+    results.truckRun = truckRun;
+    EXPECT_TRUE(std::isnan(largestReactionError(results)));
+    EXPECT_TRUE(reactionErrorWarning(results, settings).has_value());
+  }
 }
 
 TEST(ReactionErrorTest, EstimateEqualToTheWatchValueInSinglePrecisionGivesNoWarning) {

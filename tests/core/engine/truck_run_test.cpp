@@ -164,6 +164,34 @@ TEST(TruckRunTest, LaterEqualTrucksNeverGovern) {
   EXPECT_GT(truckOne, 0);
 }
 
+// A three-support beam 26.011 m long with an overhang: placed with its front axle at the right end
+// facing Left, the truck has no axle on the beam, and the fast path's sums of that load case
+// differ from the fixed loads' by rounding. Such a position must govern no bound.
+TEST(TruckRunTest, APositionWithNoAxleOnTheBeamGovernsNoBound) {
+  BeamModel m = beamOn({0.0f, 22.4025021f, 22.6279316f}, 26.01112f);
+  addPointLoad(m, 21.7450771f, 485.891876f);
+  addDistLoad(m, 0.0f, 17.9654713f, 84.1608887f);
+  addTruck(m, {0.0f, 0.947309732f}, {35000.0f, 96257.75f});
+  for (const RunEngine engine : {RunEngine::Fast, RunEngine::Reference}) {
+    RunResults r;
+    ASSERT_EQ(runAnalysis(m, increments(0.565698266f, 0.565698266f), r, {}, engine),
+              RunStatus::Completed);
+    int governed = 0;
+    for (const Envelope* e : {&r.reactionUpper, &r.reactionLower, &r.shearUpper, &r.shearLower,
+                              &r.momentUpper, &r.momentLower, &r.deflectionUpper,
+                              &r.deflectionLower, &r.rotationUpper, &r.rotationLower}) {
+      for (std::size_t i = 1; i < e->truck.size(); ++i) {
+        if (e->truck[i] != 0) {
+          ++governed;
+          EXPECT_GT(placeTruck(m, e->truck[i], e->dir[i], e->pos[i]).count, 0)
+              << "bound " << i << " at front axle " << e->pos[i];
+        }
+      }
+    }
+    EXPECT_GT(governed, 0);
+  }
+}
+
 TEST(TruckRunTest, UpliftOnlyTruckLeavesTheUpperMomentsAtTheFixedLoads) {
   BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
   addDistLoad(m, 0.0f, 10.0f, 1000.0f);

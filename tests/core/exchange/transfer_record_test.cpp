@@ -49,11 +49,17 @@ TEST(TransferRecord, OnlyTheMarkerOnTheFirstLineWithSevenLinesIsARecord) {
       {"x#!tev!#", false, false},
       {"", false, false},
       {"Quarterly figures\r1\r2\r3\r4\r5\r6", false, false},
+      // Found by fuzzing: a record whose last line is empty (no modulus) is a record too.
+      {"Tolva/TEV Data Transfer\rEnglish\rf\rd\r1\r2\r", true, true},
+      {"Tolva/TEV Data Transfer\rEnglish\rf\rd\r1\r2", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseTransferRecord(c.text).has_value(), c.record);
     EXPECT_EQ(isExchangeText(c.text), c.exchange);
+    if (const std::optional<TransferRecord> record = parseTransferRecord(c.text)) {
+      EXPECT_EQ(parseTransferRecord(transferRecordText(*record)), record);
+    }
   }
 }
 

@@ -187,15 +187,15 @@ TEST(ProjectFile, FaultyFieldsAreLoadFailuresNamingTheRecord) {
        "Record 5 should hold the modulus of elasticity (a number), but holds \"nan\"."},
       {"word for a number", replaced(kExampleBytes, "\"\",60", "\"\",sixty"),
        "Record 7 should hold the distance of support 2 (a number), but holds \"sixty\"."},
-      {"text for a number", replaced(kExampleBytes, "\"\",30,500", "\"\",30,\"500\""),
-       "Record 10 should hold the magnitude of point load 1 (a number), but holds \"500\"."},
+      {"text for a number", replaced(kExampleBytes, "\"\",30,500", "\"\",30,\"500 lbs\""),
+       "Record 10 should hold the magnitude of point load 1 (a number), but holds \"500 lbs\"."},
       {"empty number", replaced(kExampleBytes, "\"\",30,500", "\"\",,500"),
        "Record 10 should hold the distance of point load 1 (a number), but the field is empty."},
       {"bad flag", withHeader("3,1,0,1,0,29000,#YES#,0,#FALSE#,0"),
        "Record 5 should hold the unit system (#TRUE# or #FALSE#), but holds \"#YES#\"."},
-      {"fraction for a count", withHeader("3.0,1,0,1,0,29000,#FALSE#,0,#FALSE#,0"),
+      {"fraction for a count", withHeader("2.5,1,0,1,0,29000,#FALSE#,0,#FALSE#,0"),
        "Record 5 should hold the number of supports (an integer from 0 to 20), but holds "
-       "\"3.0\"."},
+       "\"2.5\"."},
       {"ends before the last axle", kOneTruck.substr(0, kOneTruck.size() - 10),
        "Record 12 should hold the distance of axle 2 of truck 1 (a number), but the file ends "
        "there."},
@@ -232,6 +232,19 @@ TEST(ProjectFile, QuotesAndLineBreaksInTextsAreReplacedAndReadBack) {
   EXPECT_EQ(read.projectNotes, "Span 'A'  checked");
   EXPECT_EQ(read.supportDesc[2], "line break");
   EXPECT_EQ(read.supportDist[3], 120.0f);
+}
+
+TEST(ProjectFile, TextsBeyondWindows1252SurviveASaveAndReopen) {
+  BeamModel m = test::everyListProject();
+  m.structureId = "\u041f\u0440\u043e\u0435\u043a\u0442 \u03b1\u03b2";
+  m.sectionTolvaFile[2] = "/home/u/\u6881/\U0001F309.tlv";
+  m.truckName[1] = "Br\u00fccke \u2013 \u20ac";  // Windows-1252 characters among the others
+  test::TempDir dir;
+  const std::string path = dir.file("bridge.dat");
+  ASSERT_EQ(writeProjectFile(path, m), std::nullopt);
+  BeamModel read;
+  ASSERT_EQ(readProjectFile(path, read).status, ProjectReadStatus::Loaded);
+  EXPECT_EQ(read, m);
 }
 
 TEST(ProjectFile, OtherTagsAreNotProjectFiles) {

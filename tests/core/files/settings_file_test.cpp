@@ -54,6 +54,16 @@ TEST(SettingsFile, TenRecordsWrittenAndReadBack) {
   EXPECT_EQ(readSettingsFile(path), fullSettings());
 }
 
+TEST(SettingsFile, PathsBeyondWindows1252SurviveASaveAndReopen) {
+  StoredSettings stored = fullSettings();
+  stored.settings.recentFiles[0] = "/home/u/\u041f\u0440\u043e\u0435\u043a\u0442/bridge.dat";
+  stored.settings.tolvaExePath = "/opt/\u6881/tolva";
+  test::TempDir dir;
+  const std::string path = dir.file(kSettingsFileName);
+  ASSERT_EQ(writeSettingsFile(path, stored), std::nullopt);
+  EXPECT_EQ(readSettingsFile(path), stored);
+}
+
 TEST(SettingsFile, MissingFileGivesZeroValues) {
   test::TempDir dir;
   EXPECT_EQ(readSettingsFile(dir.file(kSettingsFileName)), StoredSettings{});

@@ -55,5 +55,26 @@ TEST(StartUp, SettingsGoToTheUserDirectoryWhenTheProgramsCannotBeWritten) {
   EXPECT_TRUE(next.unitSystem);
 }
 
+TEST(StartUp, AnInstalledProgramKeepsItsSettingsWithTheUser) {
+  test::TempDir dir;
+  const std::filesystem::path bin = dir.path() / "usr" / "bin";
+  std::filesystem::create_directories(bin);
+  const std::string config = dir.file("config");
+  // Unpacked into a folder of its own: beside the program.
+  EXPECT_EQ(settingsPlacesFor(bin.string(), config).programDir, bin.string());
+  // Installed, its data under ../share/tev: the user's configuration directory only.
+  std::filesystem::create_directories(dir.path() / "usr" / "share" / "tev");
+  const SettingsPlaces installed = settingsPlacesFor(bin.string(), config);
+  EXPECT_EQ(installed.programDir, config);
+  EXPECT_EQ(installed.userConfigDir, config);
+
+  EXPECT_FALSE(hasSettingsFile(installed));
+  BeamModel model;
+  initNewProject(model);
+  ASSERT_EQ(shutDown(installed, model, Settings{}), std::nullopt);
+  EXPECT_TRUE(hasSettingsFile(installed));
+  EXPECT_FALSE(std::filesystem::exists(bin / kSettingsFileName));
+}
+
 }  // namespace
 }  // namespace tev

@@ -4,6 +4,7 @@
 
 #include "engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
+#include "influence/row_influence.h"
 #include "influence/step_check_text.h"
 
 namespace tev::influence {
@@ -11,6 +12,23 @@ namespace {
 
 using tev::testing::addTruck;
 using tev::testing::beamOn;
+
+// A run with stations and truck steps every 1.
+RunResults runInSteps(const BeamModel& m) {
+  RunSettings settings;
+  settings.graphIncrement = settings.truckIncrement = 1.0f;
+  RunResults results;
+  EXPECT_EQ(runAnalysis(m, settings, results), RunStatus::Completed);
+  return results;
+}
+
+int stationAt(const RunResults& results, float x) {
+  int station = 1;
+  while (station < results.numStations && results.stationDist[station] != x) {
+    ++station;
+  }
+  return station;
+}
 
 // Shear at 4 of a simple span of 10 in kN: the jump shows as two lines at 4.
 TEST(LineExportTest, WritesTheLineAndTheTrucksExtremes) {
@@ -50,16 +68,10 @@ TEST(LineExportTest, StepCheckSentences) {
   m.forceUnit = true;
   addTruck(m, {0.0f, 4.3f}, {10000.0f, 2000.0f});
   m.truckName[1] = "Two axles";
-  RunSettings settings;
-  settings.graphIncrement = settings.truckIncrement = 1.0f;
-  RunResults results;
-  ASSERT_EQ(runAnalysis(m, settings, results), RunStatus::Completed);
+  const RunResults results = runInSteps(m);
   const auto basis = InfluenceBasis::of(m);
   ASSERT_TRUE(basis.has_value());
-  int station = 0;
-  while (results.stationDist[station] != 8.0f) {
-    ++station;
-  }
+  const int station = stationAt(results, 8.0f);
   const std::array<StepCheck, 2> checks = checkRow(*basis, results, Quantity::Moment, station);
   // 54.16 reached with the front axle on 8; the run's best, fronts at 7.7 and 8.7, gives 52.6.
   EXPECT_EQ(stepCheckText(m, results, Quantity::Moment, station, Bound::Upper, checks[0]),
@@ -70,6 +82,57 @@ TEST(LineExportTest, StepCheckSentences) {
             "steps.");
   EXPECT_EQ(stepCheckText(m, results, Quantity::Reaction, 1, Bound::Lower, StepCheck{}),
             "the Lower Bound at support 1 is all that the trucks reach.");
+  // A shortfall too small for two decimals of a per cent still shows how small it is.
+  StepCheck tiny = checks[0];
+  tiny.shortfall = 0.5;
+  tiny.percent = 0.00092;
+  EXPECT_NE(
+      stepCheckText(m, results, Quantity::Moment, station, Bound::Upper, tiny).find("(0.00092 %)"),
+      std::string::npos);
+}
+
+// The Influence Line view's sentences on a span of 10 with 10 kN at 5 and a truck of 30 and
+// 10 kN, 2 apart, moved in steps of 1: the moment line at 4 peaks at 2.4 on the station, the fixed
+// load gives 10 x 0.4 x 5 = 20 kN*m, the truck with its front axle there 30 x 2.4 + 10 x 1.6 = 88.
+TEST(LineExportTest, ViewSentences) {
+  BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
+  m.forceUnit = true;
+  tev::testing::addPointLoad(m, 5.0f, 10000.0f);
+  addTruck(m, {0.0f, 2.0f}, {30000.0f, 10000.0f});
+  const RunResults results = runInSteps(m);
+  const auto basis = InfluenceBasis::of(m);
+  ASSERT_TRUE(basis.has_value());
+  const int station = stationAt(results, 4.0f);
+  const RowInfluence upper = rowInfluence(*basis, results, Quantity::Moment, Bound::Upper, station);
+  EXPECT_EQ(rowValueText(m, results, Bound::Upper, upper),
+            "Upper Bound Moment at 4 m = 108 kN*m (fixed loads 20 kN*m + truck on the line 88 "
+            "kN*m)");
+  const RowInfluence least = rowInfluence(*basis, results, Quantity::Reaction, Bound::Lower, 1);
+  EXPECT_EQ(rowValueText(m, results, Bound::Lower, least),
+            "Lower Bound Reaction at support 1 = 5 kN (fixed loads alone: no position of the run's "
+            "trucks gives less)");
+  EXPECT_EQ(rowCheckText(m, results, Quantity::Moment, Bound::Upper, station, StepCheck{}),
+            "Sweep-step check: the Upper Bound at 4 m is all that the trucks reach.");
+  // The pointer reads the line at the nearest hundredth when a pixel spans 0.05 m; a force off
+  // the beam gives no reading.
+  EXPECT_EQ(pointerOnLineText(m, upper.line, 2.0312, 0.05),
+            "A force of 1 kN at 2.03 m gives 1.218 kN*m of moment at 4 m.");
+  EXPECT_EQ(pointerOnLineText(m, least.line, 7.5, 0.5),
+            "A force of 1 kN at 7.5 m gives 0.25 kN of reaction at support 1.");
+  EXPECT_EQ(pointerOnLineText(m, upper.line, -0.2, 0.05), std::nullopt);
+  EXPECT_EQ(pointerOnLineText(m, upper.line, 10.2, 0.05), std::nullopt);
+
+  m.numTrucks = 0;
+  m.unitSystem = false;
+  m.forceUnit = false;
+  const RunResults fixedOnly = runInSteps(m);
+  const auto feet = InfluenceBasis::of(m);
+  ASSERT_TRUE(feet.has_value());
+  const RowInfluence row = rowInfluence(*feet, fixedOnly, Quantity::Moment, Bound::Upper, station);
+  EXPECT_EQ(rowValueText(m, fixedOnly, Bound::Upper, row),
+            "Moment at 4 ft. = 20000 lbs.*ft. (fixed loads)");
+  EXPECT_EQ(pointerOnLineText(m, row.line, 4.0, 0.3),
+            "A force of 1 lbs. at 4 ft. gives 2.4 lbs.*ft. of moment at 4 ft.");
 }
 
 }  // namespace

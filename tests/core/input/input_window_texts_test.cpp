@@ -32,6 +32,13 @@ TEST(InputWindowTexts, TitlesKeepTheirBlanks) {
   EXPECT_EQ(inputWindowTitle(""), "TEV3.3 - Input Window.         File Name = ");
 }
 
+TEST(InputWindowTexts, FirstStartPointsToFileOpenAndTheExamples) {
+  EXPECT_EQ(firstStartHint("/usr/share/tev/examples"),
+            "Welcome to TEV. Open a project with File > Open; the examples are in "
+            "/usr/share/tev/examples.");
+  EXPECT_EQ(firstStartHint(""), "Welcome to TEV. Open a project with File > Open.");
+}
+
 TEST(InputWindowTexts, IncrementDialogShowsTheBeamInItsUnits) {
   RunSettings run;
   IncrementDialogTexts feet = incrementDialogTexts(threeSpans(false, 0), run);

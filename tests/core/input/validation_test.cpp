@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,6 +117,21 @@ TEST(ValidateInput, EachRuleAndItsEdges) {
       {"base model", [](BeamModel&) {}, std::nullopt},
       {"one support", [](BeamModel& m) { m.numSupports = 1; }, kTooFewSupports},
       {"no support", [](BeamModel& m) { m.numSupports = 0; }, kTooFewSupports},
+      {"support distance not a number", [](BeamModel& m) { m.supportDist[2] = std::nanf(""); },
+       "The distance to support 2 is not a finite number. Please check your input data."},
+      {"modulus infinite", [](BeamModel& m) { m.modulusE = INFINITY; },
+       "The modulus of elasticity is not a finite number. Please check your input data."},
+      {"section weight infinite, though not included",
+       [](BeamModel& m) { m.sectionWeight[2] = -INFINITY; },
+       "The weight of section 2 is not a finite number. Please check your input data."},
+      {"axle load not a number",
+       [](BeamModel& m) {
+         oneTruck(m, 20000.0f);
+         m.axleLoad[1][2] = std::nanf("");
+       },
+       "The load of axle 2 of truck 1 is not a finite number. Please check your input data."},
+      {"a number beyond the counts is not read",
+       [](BeamModel& m) { m.pointLoadMag[2] = std::nanf(""); }, std::nullopt},
       {"first support negative", [](BeamModel& m) { m.supportDist[1] = -0.5f; }, kRule1},
       {"first support at 0 passes", [](BeamModel& m) { m.supportDist[1] = 0.0f; }, std::nullopt},
       {"supports descending", [](BeamModel& m) { m.supportDist[3] = 9.0f; }, kRule2},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/unprivileged.h"
 
 namespace tev {
 namespace {
@@ -309,6 +310,27 @@ TEST_F(ExportFile, UnwritablePathReportsPathAndReasonAndLeavesNoFile) {
   EXPECT_NE(error->find("No such file or directory"), std::string::npos) << *error;
   EXPECT_FALSE(fs::exists(path));
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(ExportFile, FileSystemFaultsAreReportedAndThePreviousFileKept) {
+  const Project project(staticProject);
+  const auto write = [&](const std::string& path) {
+    return writeResultsExport(path, project.model, project.results, project.head);
+  };
+  const std::string previous = (dir_ / "results.csv").string();
+  ASSERT_FALSE(writeFileAtomically(previous, "yesterday's results"));
+  fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+  const std::optional<std::string> readOnly =
+      test::withoutRootPowers([&] { return write(previous); });
+  fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(readOnly, "Could not write \"" + previous + "\": Permission denied.");
+  if (fs::is_character_file("/dev/full")) {
+    EXPECT_EQ(write("/dev/full"), "Could not write \"/dev/full\": No space left on device.");
+  }
+  EXPECT_EQ(write(dir_.string()), "Could not write \"" + dir_.string() + "\": Is a directory.");
+  std::string error;
+  EXPECT_EQ(readWholeFile(previous, error), "yesterday's results");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace

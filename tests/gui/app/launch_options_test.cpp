@@ -21,6 +21,13 @@ class LaunchOptionsTest : public QObject {
     QVERIFY(results.error.empty());
     QVERIFY(results.results && results.lower);
     QCOMPARE(results.tab, 0);
+    QCOMPARE(results.row, 0);
+    const LaunchOptions influence =
+        parseLaunchOptions({"--screenshot", "r.png", "--results", "--tab", "2", "--row", "31",
+                            "--influence", "p.dat"});
+    QVERIFY(influence.error.empty());
+    QCOMPARE(influence.row, 31);
+    QVERIFY(influence.influence);
 
     QVERIFY(parseLaunchOptions({"p.dat"}).error.empty());
     QVERIFY(parseLaunchOptions({}).project.empty());
@@ -43,6 +50,15 @@ class LaunchOptionsTest : public QObject {
         QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results")};
     QTest::newRow("tab without a screenshot")
         << QStringList{QStringLiteral("--tab"), QStringLiteral("1"), QStringLiteral("p.dat")};
+    QTest::newRow("row 0") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
+        QStringLiteral("--row"),        QStringLiteral("0"),     QStringLiteral("p.dat")};
+    QTest::newRow("row without results")
+        << QStringList{QStringLiteral("--screenshot"), QStringLiteral("o.png"),
+                       QStringLiteral("--row"), QStringLiteral("3"), QStringLiteral("p.dat")};
+    QTest::newRow("influence without a row") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
+        QStringLiteral("--influence"), QStringLiteral("p.dat")};
     QTest::newRow("two projects") << QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
   }
   void refusesWhatItCannotDo() {

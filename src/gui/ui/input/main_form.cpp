@@ -17,13 +17,16 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/help_window.h"
 #include "app/twips.h"
 #include "drawing/beam_diagram.h"
 #include "exchange/tolva_exchange.h"
+#include "files/data_folder.h"
 #include "files/help_location.h"
 #include "input/hints.h"
+#include "input/input_window_texts.h"
 #include "ui/input/input_page.h"
 #include "ui/input/input_pages.h"
 #include "ui/input/reference_line_bar.h"
@@ -73,6 +76,7 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
   setObjectName(QStringLiteral("mainform"));
   setAcceptDrops(true);
   emptyClipboardOfExchangeText(*QGuiApplication::clipboard());
+  const bool firstStart = !hasSettingsFile(places_);
   startUp(places_, model_, settings_);
   history_.reset(model_);
 
@@ -94,6 +98,10 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
 
   showWholeModel();
   placeAtSavedPosition();
+  if (firstStart) {
+    hint_->setText(QString::fromStdString(firstStartHint(
+        findDataFolder(QCoreApplication::applicationDirPath().toStdString(), "examples"))));
+  }
 }
 
 MainForm::~MainForm() = default;
@@ -154,7 +162,10 @@ void MainForm::buildCentre() {
 }
 
 void MainForm::placeAtSavedPosition() {
-  resize(twipsToPixels(kStartWidth, *this), twipsToPixels(kStartHeight, *this));
+  // The window starts at its customary size, but wide enough that every tab's caption shows.
+  const int tabsWidth = tabs_->tabBar()->sizeHint().width() + 16;
+  resize(std::max(twipsToPixels(kStartWidth, *this), tabsWidth),
+         twipsToPixels(kStartHeight, *this));
   const QPoint saved(twipsToPixels(settings_.windowPlacement.inputLeft, *this),
                      twipsToPixels(settings_.windowPlacement.inputTop, *this));
   // A position on a screen that is no longer there would hide the window.

@@ -159,6 +159,7 @@ bool MainForm::openPath(const QString& path) {
   history_.reset(model_);
   context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
   showWholeModel();
+  context_.showHint(QString());  // the first start's greeting has done its job
   return true;
 }
 

@@ -40,10 +40,13 @@ ReferenceLineBar::ReferenceLineBar(InputContext& context, QWidget* parent)
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  field_->setMaximumWidth(
+      field_->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000E+00")) + 16);
   layout->addWidget(label);
   layout->addWidget(left);
-  layout->addWidget(field_, 1);
+  layout->addWidget(field_);
   layout->addWidget(right);
+  layout->addStretch();
   setTabOrder(left, field_);
   setTabOrder(field_, right);
   showPosition();

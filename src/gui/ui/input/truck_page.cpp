@@ -1,5 +1,6 @@
 #include "ui/input/truck_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "files/data_folder.h"
 #include "input/counts.h"
 #include "input/truck_commands.h"
 #include "text/number_text.h"
@@ -49,6 +51,9 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent) {
 TruckPage::TruckPage(InputContext& context, QWidget* parent)
     : InputPage(parent),
       context_(context),
+      // The truck dialogs start in the shipped vehicle library until a file has been chosen.
+      lastTruckFile_(QString::fromStdString(
+          findDataFolder(QCoreApplication::applicationDirPath().toStdString(), "vehicles"))),
       seriesName_(new BoundField(context, ValueField::TruckSeriesName, this)),
       factor_(new BoundField(context, ValueField::DistributionFactor, this)),
       numTrucks_(new InputField(CharFilter::Digits, this)),

@@ -62,6 +62,7 @@ class TruckPage : public InputPage {
   AskYesNo askYesNo();
 
   InputContext& context_;
+  QString lastTruckFile_;  // the file or folder the truck dialogs start at
   BoundField* seriesName_;
   BoundField* factor_;
   InputField* numTrucks_;
@@ -76,7 +77,6 @@ class TruckPage : public InputPage {
   CountedTable* axles_;
   QPushButton* getTruck_;
   QPushButton* saveTruck_;
-  QString lastTruckFile_;
 };
 
 }  // namespace tev::gui

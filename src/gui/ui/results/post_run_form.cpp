@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "influence/step_check_text.h"
 #include "output/print_preview.h"
 #include "output/report.h"
 #include "output/results_export.h"
@@ -25,6 +27,7 @@
 #include "ui/results/animated_run.h"
 #include "ui/results/diagram_option_form.h"
 #include "ui/results/grid_dialog.h"
+#include "ui/results/influence_view.h"
 #include "ui/results/result_diagrams_panel.h"
 #include "ui/results/result_tab.h"
 
@@ -56,7 +59,9 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
       prompter_(prompter),
       projectPath_(std::move(projectPath)),
       tabWidget_(new QTabWidget(this)),
+      views_(new QTabWidget(this)),
       diagrams_(new ResultDiagramsPanel(model, results_, this)),
+      influence_(new InfluenceView(model, results_, this)),
       status_(new QLabel(this)),
       progress_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("postrunform"));
@@ -69,9 +74,13 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
     connect(page, &ResultTab::boundChosen, this, &PostRunForm::refillBound);
     connect(page, &ResultTab::rowSelected, this, &PostRunForm::onRowSelected);
   }
+  views_->setObjectName(QStringLiteral("tabViews"));
+  views_->setDocumentMode(true);
+  views_->addTab(diagrams_, QString::fromLatin1(influence::kDiagramsViewCaption));
+  views_->addTab(influence_, QString::fromLatin1(influence::kInfluenceViewCaption));
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(tabWidget_);
-  splitter->addWidget(diagrams_);
+  splitter->addWidget(views_);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
@@ -94,7 +103,13 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
           });
   connect(diagrams_, &ResultDiagramsPanel::pointerLeft, this,
           [this] { showStatus(selectionStatus_); });
+  connect(influence_, &InfluenceView::pointerText, this,
+          [this](const QString& text) { showStatus(text.isEmpty() ? selectionStatus_ : text); });
+  connect(influence_, &InfluenceView::pointerLeft, this, [this] { showStatus(selectionStatus_); });
+  connect(influence_, &InfluenceView::clickedAt, this, &PostRunForm::selectNearest);
   buildMenus();
+  connect(views_, &QTabWidget::currentChanged, this,
+          [this](int index) { influenceAction_->setChecked(index == 1); });
 }
 
 PostRunForm::~PostRunForm() = default;
@@ -112,6 +127,13 @@ void PostRunForm::buildMenus() {
   addCommand("&Export Results", "mnuExportResults", &PostRunForm::exportResults);
   diagramOptionsAction_ =
       addCommand("&Diagram Options", "mnuDiagramOptions", &PostRunForm::diagramOptions);
+  QMenu* view = bar->addMenu(QString::fromLatin1(influence::kInfluenceViewMenu));
+  view->setObjectName(QStringLiteral("mnuView"));
+  influenceAction_ = view->addAction(QString::fromLatin1(influence::kInfluenceViewCommand));
+  influenceAction_->setObjectName(QStringLiteral("mnuInfluenceLine"));
+  influenceAction_->setCheckable(true);
+  influenceAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  connect(influenceAction_, &QAction::toggled, this, &PostRunForm::showInfluenceLine);
   QMenu* diagnostics = bar->addMenu(tr("Diagnostics"));
   diagnostics->setObjectName(QStringLiteral("mnuDiagnostics"));
   initialMatrixAction_ = diagnostics->addAction(tr("Show Initial Matrix"));
@@ -152,6 +174,10 @@ bool PostRunForm::runAnalysis() {
   const bool trucks = model_.numTrucks > 0;
   diagramOptionsAction_->setEnabled(!trucks);
   initialMatrixAction_->setEnabled(!trucks);
+  // The run animates the diagrams; the influence lines wait for its results.
+  views_->setCurrentIndex(0);
+  views_->setTabEnabled(1, false);
+  influenceAction_->setEnabled(false);
   show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
@@ -163,14 +189,18 @@ bool PostRunForm::runAnalysis() {
   progress_->hide();
   QApplication::restoreOverrideCursor();
   if (outcome.status != RunStatus::Completed) {
-    if (outcome.status == RunStatus::Singular) {
-      prompter_.message(QString::fromLatin1(kSingularSystemMessage));
-    } else if (!outcome.refusal.empty()) {
-      prompter_.message(qs(outcome.refusal));
+    // Refused before it began, or its own message: a singular system, a result that is not
+    // finite. A stopped run says nothing.
+    const std::string& message = outcome.refusal.empty() ? results_.message : outcome.refusal;
+    if (!message.empty()) {
+      prompter_.message(qs(message));
     }
     close();
     return false;
   }
+  influence_->prepare();
+  views_->setTabEnabled(1, true);
+  influenceAction_->setEnabled(true);
   showResults();
   tabWidget_->setCurrentIndex(0);
   if (results_.truckRun) {
@@ -205,6 +235,7 @@ void PostRunForm::showResults() {
     }
   }
   diagrams_->showResults();
+  influence_->clear();
   selectionStatus_.clear();
 }
 
@@ -221,17 +252,32 @@ void PostRunForm::showTab(int index, bool lower) {
   }
 }
 
+void PostRunForm::showInfluenceLine(bool shown) {
+  if (views_->isTabEnabled(1)) {
+    views_->setCurrentIndex(shown ? 1 : 0);
+  }
+}
+
+void PostRunForm::selectRow(int row) {
+  tab(static_cast<Quantity>(tabWidget_->currentIndex()))->selectRow(row);
+}
+
 void PostRunForm::refillBound(Quantity q, Bound b) {
   // The row the user had selected stays selected and shows the truck of the other bound.
   const int row = tab(q)->grid()->currentRow() + 1;
   tab(q)->showBound(boundResultTable(q, b, model_, results_), b);
-  tab(q)->selectRow(row);
+  if (row >= 1) {
+    const QSignalBlocker blocker(tab(q));
+    tab(q)->selectRow(row);
+    onRowSelected(q, row);
+  }
 }
 
 void PostRunForm::onRowSelected(Quantity q, int row) {
   const float distance =
       q == Quantity::Reaction ? model_.supportDist[row] : results_.stationDist[row];
   diagrams_->markStation(distance);
+  influence_->showRow(q, results_.truckRun ? tab(q)->bound() : Bound::Upper, row);
   if (!results_.truckRun) {
     selectionStatus_ =
         q == Quantity::Reaction ? QString() : qs(stationStatus(q, row, model_, results_));
@@ -279,7 +325,10 @@ void PostRunForm::onDiagramClicked(int surface, float distance) {
   if (running_) {
     return;
   }
-  const Quantity q = quantityOf(surface);
+  selectNearest(quantityOf(surface), distance);
+}
+
+void PostRunForm::selectNearest(Quantity q, float distance) {
   const int row = q == Quantity::Reaction ? nearestSupport(model_, distance)
                                           : nearestStation(results_, distance);
   if (row == 0) {

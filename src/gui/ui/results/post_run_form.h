@@ -19,11 +19,13 @@ namespace tev::gui {
 
 class ResultTab;
 class ResultDiagramsPanel;
+class InfluenceView;
 struct AnimationFrame;
 
 // The Results Window: runs the analysis as it opens, then shows the five result tables, the beam
-// and the shear, moment and deflection diagrams, and offers export, print preview, the diagram
-// increment and the diagnostic windows. The results live as long as the window.
+// and the shear, moment and deflection diagrams or in their place the Influence Line view of the
+// selected row, and offers export, print preview, the diagram increment and the diagnostic
+// windows. The results live as long as the window.
 class PostRunForm : public QMainWindow {
   Q_OBJECT
 
@@ -40,9 +42,14 @@ class PostRunForm : public QMainWindow {
   bool runAnalysis();
   // Selects result tab 0..4 and, after a truck run, the upper or lower bound on it.
   void showTab(int tab, bool lower);
+  // The Influence Line view in place of the four diagrams, or the diagrams again.
+  void showInfluenceLine(bool shown);
+  // Selects row `row` (from 1) of the tab shown, as a click on it does.
+  void selectRow(int row);
 
   const RunResults& results() const { return results_; }
   ResultDiagramsPanel* diagrams() const { return diagrams_; }
+  InfluenceView* influenceView() const { return influence_; }
 
   // Every truck position becomes a frame and the run waits until the window has drawn it: a slow
   // motion run, for watching a position closely (and for tests).
@@ -65,6 +72,8 @@ class PostRunForm : public QMainWindow {
   void showFrame(const AnimationFrame& frame);
   void onPointerAt(int surface, float distance);
   void onDiagramClicked(int surface, float distance);
+  // Selects the row of `q` nearest to `distance`: its station, or its support for reactions.
+  void selectNearest(Quantity q, float distance);
   // The quantity a diagram surface reads: its own, or for the beam that of the current tab.
   Quantity quantityOf(int surface) const;
   void showResults();
@@ -95,11 +104,14 @@ class PostRunForm : public QMainWindow {
 
   QTabWidget* tabWidget_;
   std::array<ResultTab*, 5> tabs_{};
+  QTabWidget* views_;  // the diagrams, or the Influence Line view
   ResultDiagramsPanel* diagrams_;
+  InfluenceView* influence_;
   QLabel* status_;
   QProgressBar* progress_;
   QAction* diagramOptionsAction_ = nullptr;
   QAction* initialMatrixAction_ = nullptr;
+  QAction* influenceAction_ = nullptr;
 };
 
 }  // namespace tev::gui

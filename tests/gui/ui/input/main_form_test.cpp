@@ -1,10 +1,13 @@
 #include "ui/input/main_form.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "files/project_file.h"
 #include "main_form_fixture.h"
+#include "ui/input/input_grid.h"
+#include "ui/input/page_fixture.h"
 
 namespace tev::gui {
 
@@ -16,6 +19,12 @@ const QString kTitle = QStringLiteral("TEV3.3 - Input Window.         File Name 
 const QByteArray kTwoSpans =
     "\"TEV3.3\"\r\n\"Bridge\"\r\n\"\"\r\n\"\"\r\n3,1,0,1,0,29000,#FALSE#,0,#FALSE#,0\r\n"
     "\"\",0\r\n\"\",60\r\n\"\",120\r\n\"\",120,900,0,0,\"\"\r\n\"\",30,500\r\n";
+
+// Two spans of 60 ft with described supports.
+const QByteArray kThreeSupports =
+    "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n3,1,0,1,0,29000,#FALSE#,0,#FALSE#,0\r\n"
+    "\"Abutment 1\",0\r\n\"Pier\",60\r\n\"Abutment 2\",120\r\n\"\",120,900,0,0,\"\"\r\n"
+    "\"\",30,500\r\n";
 
 void clickOk(QDialog& dialog) {
   dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
@@ -109,6 +118,58 @@ class MainFormTest : public QObject {
     // Nothing changed since New: no question.
     f.trigger("menu_new");
     QCOMPARE(f.prompter.questions.size(), 2);
+  }
+
+  void undoBringsADeletedRowBackAndRedoRemovesItAgain() {
+    test::MainFormFixture f;
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    f.form->show();
+    f.form->showTab(1);
+    auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const BeamModel before = f.model;
+
+    answerNextMenu(QStringLiteral("Delete Row"));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {},
+                      grid->visualRect(grid->model()->index(1, 0)).center());
+    QCOMPARE(f.model.numSupports, int16_t{2});
+    QCOMPARE(f.model.supportDesc[2], std::string("Abutment 2"));
+    const BeamModel deleted = f.model;
+
+    f.trigger("menu_undo");
+    QVERIFY(f.model == before);
+    QCOMPARE(grid->cellText(2, 1), QStringLiteral("Pier"));
+    f.trigger("menu_redo");
+    QVERIFY(f.model == deleted);
+    QCOMPARE(grid->cellText(2, 1), QStringLiteral("Abutment 2"));
+    QVERIFY(!f.form->findChild<QAction*>(QStringLiteral("menu_redo"))->isEnabled());
+  }
+
+  void runValidatesThenOpensTheResultsWindowAndReturnBringsThisBack() {
+    test::MainFormFixture f;
+    f.form->show();
+    f.trigger("mnuRun");  // a new project has no modulus
+    QCOMPARE(f.prompter.messages,
+             QStringList{QStringLiteral("The modulus of elasticity must be greater than zero. ")});
+
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    test::MainFormFixture::whenDialogShows([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
+      d.findChild<QLineEdit*>(QStringLiteral("txtIncrement"))->setText(QStringLiteral("7.5"));
+      d.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->click();
+    });
+    f.trigger("mnuRun");
+    QCOMPARE(f.run.graphIncrement, 7.5f);
+    QWidget* results = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QStringLiteral("postrunform") && w->isVisible()) {
+        results = w;
+      }
+    }
+    QVERIFY(results != nullptr);
+    QVERIFY(!f.form->isVisible());
+    results->close();
+    QVERIFY(f.form->isVisible());
   }
 
   void settingsSurviveARestart() {

@@ -17,15 +17,13 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
-#include "files/project_file.h"
 #include "output/results_export.h"
 #include "results/result_status.h"
 #include "results/result_tables.h"
 #include "results/results_window_texts.h"
-#include "scripted_prompter.h"
 #include "ui/results/grid_dialog.h"
 #include "ui/results/result_diagrams_panel.h"
-#include "ui/results/result_tab.h"
+#include "ui/results/results_window_fixture.h"
 #include "widgets/display_list_painter.h"
 #include "widgets/display_list_view.h"
 
@@ -34,29 +32,6 @@ Q_DECLARE_METATYPE(tev::Direction)
 namespace tev::gui {
 
 namespace {
-
-BeamModel example(const char* name) {
-  BeamModel model;
-  const auto read = readProjectFile(std::string(TEV_SOURCE_DIR) + "/examples/" + name, model);
-  if (read.status != ProjectReadStatus::Loaded) {
-    qFatal("cannot read example %s: %s", name, read.message.c_str());
-  }
-  return model;
-}
-
-// What the command line runs: the same project at its default increment.
-RunSettings defaultRun(const BeamModel& model) {
-  const float increment = defaultIncrement(model);
-  return {increment, increment};
-}
-
-RunResults engineResults(const BeamModel& model) {
-  RunResults results;
-  if (runAnalysis(model, defaultRun(model), results) != RunStatus::Completed) {
-    qFatal("the engine did not complete the run");
-  }
-  return results;
-}
 
 // The cells of a grid, heading row first, as the core writes a table.
 ResultTable shownTable(const QTableWidget& grid) {
@@ -84,29 +59,6 @@ void whenDialogOpens(std::function<void(QDialog&)> act) {
   });
 }
 
-// One Results Window over one project, with everything it is handed.
-struct Window {
-  BeamModel model;
-  Settings settings;
-  RunSettings runSettings;
-  ScriptedPrompter prompter;
-  PostRunForm form;
-
-  explicit Window(const BeamModel& m, const QString& path = QStringLiteral("/projects/a.dat"))
-      : model(m), runSettings(defaultRun(m)), form(model, settings, runSettings, prompter, path) {}
-
-  ResultTab& tab(Quantity q) {
-    return *form.findChild<ResultTab*>(QStringLiteral("tab") +
-                                       QString::fromStdString(resultTabCaption(q)));
-  }
-  QTableWidget& grid(Quantity q) { return *tab(q).findChild<QTableWidget*>("grid"); }
-  QRadioButton& option(Quantity q, Bound b) {
-    return *tab(q).findChild<QRadioButton*>(b == Bound::Upper ? "optUpper" : "optLower");
-  }
-  QAction& action(const char* name) { return *form.findChild<QAction*>(name); }
-  QString status() { return form.findChild<QLabel*>("lblStatus")->text(); }
-};
-
 }  // namespace
 
 class PostRunFormTest : public QObject {
@@ -114,7 +66,7 @@ class PostRunFormTest : public QObject {
 
  private Q_SLOTS:
   void staticRunFillsTheTablesAsTheCoreWritesThem() {
-    Window w(example("hinged-beam-metric.dat"));
+    ResultsWindow w(example("hinged-beam-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults expected = engineResults(w.model);
     QCOMPARE(w.form.results(), expected);
@@ -135,7 +87,7 @@ class PostRunFormTest : public QObject {
   }
 
   void truckRunSelectsTheBoundsAndSwitchingRefillsTheTables() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults expected = engineResults(w.model);
     QCOMPARE(w.form.results(), expected);
@@ -161,7 +113,7 @@ class PostRunFormTest : public QObject {
   }
 
   void escapeDuringTheSecondTrucksSweepKeepsNothing() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     w.form.setPacedAnimation(true);
     QSignalSpy closed(&w.form, &PostRunForm::closed);
     auto* tabs = w.form.findChild<QTabWidget*>("tabResults");
@@ -195,15 +147,29 @@ class PostRunFormTest : public QObject {
     // A hinge in a two-support beam leaves it a mechanism.
     model.numHinges = 1;
     model.hingeDist[1] = model.beamLength() / 2;
-    Window w(model);
+    ResultsWindow w(model);
     QSignalSpy closed(&w.form, &PostRunForm::closed);
     QVERIFY(!w.form.runAnalysis());
     QCOMPARE(w.prompter.messages, QStringList{QString::fromLatin1(kSingularSystemMessage)});
     QCOMPARE(closed.count(), 1);
   }
 
+  void aResultTooLargeToHoldIsExplainedAndClosesTheWindow() {
+    BeamModel model = example("three-span-girder-us.dat");
+    model.modulusE = 1e-45f;  // typed in the wrong units: the deflections overflow
+    ResultsWindow w(model);
+    QSignalSpy closed(&w.form, &PostRunForm::closed);
+    QVERIFY(!w.form.runAnalysis());
+    QCOMPARE(w.prompter.messages.size(), 1);
+    QVERIFY(w.prompter.messages[0].startsWith(
+        QStringLiteral("The analysis was stopped because the deflection at ")));
+    QVERIFY(w.prompter.messages[0].contains(QStringLiteral("ksi and inch^4")));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(w.form.results().numStations, 0);
+  }
+
   void aRefusedRunIsExplainedAndClosesTheWindow() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
     QSignalSpy closed(&w.form, &PostRunForm::closed);
     QVERIFY(!w.form.runAnalysis());
@@ -216,7 +182,7 @@ class PostRunFormTest : public QObject {
 
   void reactionErrorGridHasARowPerUnknown() {
     for (const char* name : {"hinged-beam-metric.dat", "three-span-girder-us.dat"}) {
-      Window w(example(name));
+      ResultsWindow w(example(name));
       QVERIFY(w.form.runAnalysis());
       int rows = 0;
       QString heading;
@@ -234,7 +200,7 @@ class PostRunFormTest : public QObject {
   }
 
   void initialMatrixWindowShowsTheCoresGrid() {
-    Window w(example("hinged-beam-metric.dat"));
+    ResultsWindow w(example("hinged-beam-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const TextGrid expected = initialMatrixGrid(w.model, w.form.results());
     TextGrid shown;
@@ -257,7 +223,7 @@ class PostRunFormTest : public QObject {
     const auto largest = static_cast<float>(largestReactionError(engineResults(model)));
     QVERIFY(largest > 0.0f);
     for (const bool below : {true, false}) {
-      Window w(model);
+      ResultsWindow w(model);
       w.settings.showReactionWarning = true;
       w.settings.reactionErrorWatch = below ? std::nextafter(largest, 0.0f) : largest;
       QVERIFY(w.form.runAnalysis());
@@ -269,7 +235,7 @@ class PostRunFormTest : public QObject {
   }
 
   void selectingABoundRowShowsItsGoverningTruck() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults& results = w.form.results();
     // The station of the largest upper moment comes from a truck.
@@ -302,7 +268,7 @@ class PostRunFormTest : public QObject {
   }
 
   void hoverReadsTheStationAndAClickSelectsIt() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults& results = w.form.results();
     DisplayListView& moment = *w.form.diagrams()->surface(ResultDiagramsPanel::Surface::Moment);
@@ -328,7 +294,7 @@ class PostRunFormTest : public QObject {
   }
 
   void ctrlCCopiesTheSelectedRowsWithTheHeading() {
-    Window w(example("simple-span-metric.dat"));
+    ResultsWindow w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.show();
     w.form.showTab(1, false);
@@ -348,7 +314,7 @@ class PostRunFormTest : public QObject {
 
   void exportWritesTheFileOrSaysWhyNot() {
     QTemporaryDir dir;
-    Window w(example("simple-span-metric.dat"));
+    ResultsWindow w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const QString path = dir.filePath("results.csv");
     const QString missing = dir.filePath("no such folder/results.csv");
@@ -373,7 +339,7 @@ class PostRunFormTest : public QObject {
   }
 
   void printPreviewShowsTheReportOfTheRun() {
-    Window w(example("three-span-girder-us.dat"));
+    ResultsWindow w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     QString shown;
     whenDialogOpens([&](QDialog& dialog) { shown = dialog.objectName(); });
@@ -382,7 +348,7 @@ class PostRunFormTest : public QObject {
   }
 
   void diagramOptionsRecomputeAtTheNewIncrement() {
-    Window w(example("simple-span-metric.dat"));
+    ResultsWindow w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const float smallest = minimumIncrement(w.model);
     whenDialogOpens([&](QDialog& dialog) {
@@ -406,7 +372,7 @@ class PostRunFormTest : public QObject {
   }
 
   void closingStoresThePlacementAndSaysSo() {
-    Window w(example("simple-span-metric.dat"));
+    ResultsWindow w(example("simple-span-metric.dat"));
     w.settings.windowPlacement.resultsLeft = 1500;
     w.settings.windowPlacement.resultsTop = 750;
     QVERIFY(w.form.runAnalysis());

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/sample_models.h"
+#include "model/beam_model.h"
+#include "model/finite_numbers.h"
+
+// What the fuzz targets check, and how a broken rule is reported: its message and an abort, which
+// libFuzzer keeps as a crash input.
+namespace tev::fuzz {
+
+inline void require(bool holds, std::string_view rule) {
+  if (!holds) {
+    std::fprintf(stderr, "Broken: %.*s\n", static_cast<int>(rule.size()), rule.data());
+    std::abort();
+  }
+}
+
+inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// What a loaded model must be: every count within its list and every counted number finite.
+inline bool withinLimits(const BeamModel& m) {
+  const auto within = [](int count, int most) { return count >= 0 && count <= most; };
+  bool ok = within(m.numSupports, kMaxSupports) && within(m.numSections, kMaxSections) &&
+            within(m.numHinges, kMaxHinges) && within(m.numPointLoads, kMaxPointLoads) &&
+            within(m.numDistLoads, kMaxDistLoads) && within(m.numTrucks, kMaxTrucks);
+  for (int t = 1; ok && t <= m.numTrucks; ++t) {
+    ok = within(m.truckNumAxles[t], kMaxAxles);
+  }
+  return ok && !nonFiniteNumber(m).has_value();
+}
+
+// The model a load starts from: every list in use, texts beyond Windows-1252, so that a failed
+// load that touched anything shows.
+inline BeamModel modelInUse() {
+  BeamModel m = test::everyListProject();
+  m.includeWeight = true;
+  return m;
+}
+
+}  // namespace tev::fuzz

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <string>
+
+#include "engine/analysis_run.h"
+#include "engine/stations.h"
+#include "files/project_file.h"
+#include "results/result_tables.h"
+#include "results/results_window_texts.h"
+#include "scripted_prompter.h"
+#include "ui/results/post_run_form.h"
+#include "ui/results/result_tab.h"
+
+namespace tev::gui {
+
+// A sample project of examples/.
+inline BeamModel example(const char* name) {
+  BeamModel model;
+  const auto read = readProjectFile(std::string(TEV_SOURCE_DIR) + "/examples/" + name, model);
+  if (read.status != ProjectReadStatus::Loaded) {
+    qFatal("cannot read example %s: %s", name, read.message.c_str());
+  }
+  return model;
+}
+
+// What the command line runs: the same project at its default increment.
+inline RunSettings defaultRun(const BeamModel& model) {
+  const float increment = defaultIncrement(model);
+  return {increment, increment};
+}
+
+inline RunResults engineResults(const BeamModel& model) {
+  RunResults results;
+  if (runAnalysis(model, defaultRun(model), results) != RunStatus::Completed) {
+    qFatal("the engine did not complete the run");
+  }
+  return results;
+}
+
+// One Results Window over one project, with everything it is handed.
+struct ResultsWindow {
+  BeamModel model;
+  Settings settings;
+  RunSettings runSettings;
+  ScriptedPrompter prompter;
+  PostRunForm form;
+
+  explicit ResultsWindow(const BeamModel& m,
+                         const QString& path = QStringLiteral("/projects/a.dat"))
+      : model(m), runSettings(defaultRun(m)), form(model, settings, runSettings, prompter, path) {}
+
+  ResultTab& tab(Quantity q) {
+    return *form.findChild<ResultTab*>(QStringLiteral("tab") +
+                                       QString::fromStdString(resultTabCaption(q)));
+  }
+  QTableWidget& grid(Quantity q) { return *tab(q).findChild<QTableWidget*>("grid"); }
+  QRadioButton& option(Quantity q, Bound b) {
+    return *tab(q).findChild<QRadioButton*>(b == Bound::Upper ? "optUpper" : "optLower");
+  }
+  QAction& action(const char* name) { return *form.findChild<QAction*>(name); }
+  QString label(const char* name) { return form.findChild<QLabel*>(name)->text(); }
+  QString status() { return label("lblStatus"); }
+};
+
+}  // namespace tev::gui
