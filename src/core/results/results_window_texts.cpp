@@ -93,11 +93,11 @@ DiagramOptionTexts diagramOptionTexts(bool metric, float graphIncrement, float s
 }
 
 IncrementChoice readGraphIncrement(std::string_view text, float smallest) {
-  const auto increment = static_cast<float>(parseLeadingNumber(text));
-  if (!(increment >= smallest) || !(smallest > 0.0f)) {
+  const std::optional<float> increment = toSingle(parseLeadingNumber(text));
+  if (!increment || !(*increment >= smallest) || !(smallest > 0.0f)) {
     return {std::nullopt, "Smallest legal increment = " + numberText(smallest)};
   }
-  return {increment, ""};
+  return {*increment, ""};
 }
 
 }  // namespace tev

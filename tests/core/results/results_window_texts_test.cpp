@@ -97,8 +97,8 @@ TEST(ResultsWindowTexts, GraphIncrementIsReadAndCheckedAgainstTheSmallest) {
     std::optional<float> accepted;
   };
   const Case cases[] = {
-      {"0.25", 0.25f},       {"0.5 m", 0.5f},    {"0.2499", std::nullopt},
-      {"abc", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt},
+      {"0.25", 0.25f},    {"0.5 m", 0.5f},      {"0.2499", std::nullopt}, {"abc", std::nullopt},
+      {"", std::nullopt}, {"-1", std::nullopt}, {"1e39", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
