@@ -12,8 +12,17 @@ std::optional<float> typedNumber(std::string_view text, double factor) {
 }
 
 std::string numberTooLargeMessage(std::string_view text) {
-  return "The number " + std::string(text) +
-         " is too large. The largest number that can be entered is" +
+  // A long paste is quoted by its start, cut between two characters.
+  constexpr std::size_t kQuoted = 40;
+  std::string quoted(text);
+  if (quoted.size() > kQuoted) {
+    std::size_t cut = kQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(quoted[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    quoted = quoted.substr(0, cut) + "...";
+  }
+  return "The number " + quoted + " is too large. The largest number that can be entered is" +
          numberText(std::numeric_limits<float>::max()) + ".";
 }
 

@@ -194,7 +194,6 @@ void MainForm::showWholeModel() {
 
 void MainForm::onCommitted() {
   history_.record(model_);
-  updateTitle();
   updateUndoActions();
   redrawBeam();
 }
@@ -204,10 +203,7 @@ void MainForm::redrawBeam() {
 }
 
 void MainForm::updateTitle() {
-  const QString title = QString::fromStdString(session_.title());
-  setWindowTitle(title);
-  // The platform marks a changed project beside the title; the title itself stays as it is.
-  setWindowModified(session_.isChanged(model_));
+  setWindowTitle(QString::fromStdString(session_.title()));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -237,6 +237,8 @@ void MainForm::reactionErrorOption() {
 }
 
 void MainForm::undo() {
+  // What is still being typed is a change too, and the first to be undone.
+  commitEdits();
   if (history_.canUndo()) {
     model_ = history_.undo();
     showWholeModel();
@@ -244,6 +246,7 @@ void MainForm::undo() {
 }
 
 void MainForm::redo() {
+  commitEdits();
   if (history_.canRedo()) {
     model_ = history_.redo();
     showWholeModel();
