@@ -1,5 +1,8 @@
 #include "ui/input/main_form.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +173,47 @@ class MainFormTest : public QObject {
     QVERIFY(!f.form->isVisible());
     results->close();
     QVERIFY(f.form->isVisible());
+  }
+
+  void theSectionsRowMenuPastesATolvaRecord() {
+    test::MainFormFixture f;
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    f.form->show();
+    f.form->showTab(2);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral(
+        "Tolva/TEV Data Transfer\rEnglish\rgirder.tlv\rW36x150 girder\r9040.5\r150\r29000"));
+    auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSection"));
+    QStringList offered;
+    answerNextMenu(QStringLiteral("Paste Tolva Data, File: girder.tlv"), &offered);
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(offered.contains(QStringLiteral("Go To Tolva")));
+    QCOMPARE(f.model.sectionDesc[1], std::string("W36x150 girder"));
+    QCOMPARE(f.model.sectionInertia[1], 9040.5f);
+    QCOMPARE(f.model.sectionTolvaFile[1], std::string("girder.tlv"));
+    QCOMPARE(grid->cellText(1, 1), QStringLiteral("W36x150 girder"));
+    // The record was taken off the clipboard: a second opening offers nothing to paste.
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    offered.clear();
+    answerNextMenu(QString(), &offered);
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(offered.contains(QStringLiteral("Paste Tolva Data")));
+    // And Undo takes the paste back.
+    f.trigger("menu_undo");
+    QCOMPARE(f.model.sectionDesc[1], std::string(""));
+  }
+
+  void aboutOpensFromTheHelpMenu() {
+    test::MainFormFixture f;
+    QString shown;
+    test::MainFormFixture::whenDialogShows([&shown](QDialog& d) {
+      shown = d.findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
+      d.accept();
+    });
+    f.trigger("mnuAbout");
+    QCOMPARE(shown, QStringLiteral("TEV  Version 3.03.0001"));
   }
 
   void settingsSurviveARestart() {

@@ -37,7 +37,8 @@ inline void answerNextMenu(const QString& entry, QStringList* offered = nullptr)
       if (offered) {
         *offered << action->text();
       }
-      if (action->text() == entry) {
+      // An empty entry closes the menu; it must not pick a separator, whose text is empty too.
+      if (!entry.isEmpty() && action->text() == entry) {
         chosen = action;
       }
     }
