@@ -70,10 +70,10 @@ std::optional<std::string> acceptIncrement(const BeamModel& model, std::string_v
 }
 
 LoadingUnitsTexts loadingUnitsTexts(bool metric) {
+  // Three short lines, so that the dialog stays narrow.
   const auto option = [](const char* force, const char* perLength, const char* moment) {
-    return std::string("Point Loads (") + force + "), Distributed Loads (" + perLength +
-           "), Beam Weight (" + perLength + "), Truck Axle Loads (" + force + "), Shear (" + force +
-           "), Moment (" + moment + ")";
+    return std::string("Point loads, truck axle loads and shear in ") + force +
+           "\nDistributed loads and beam weight in " + perLength + "\nMoment in " + moment;
   };
   LoadingUnitsTexts texts;
   texts.caption = "Loading Units Option";

@@ -90,6 +90,19 @@ TEST(InputWindowTexts, IncrementBelowTheMinimumIsRefusedAndChangesNothing) {
   EXPECT_EQ(run.truckIncrement, minimum);
 }
 
+TEST(InputWindowTexts, LoadingUnitsOptionsNameEveryUnitTheyGive) {
+  const LoadingUnitsTexts metric = loadingUnitsTexts(true);
+  EXPECT_EQ(metric.caption, "Loading Units Option");
+  EXPECT_EQ(metric.prompt, "Select the units to be displayed:");
+  EXPECT_EQ(metric.kiloOption,
+            "Point loads, truck axle loads and shear in kN\nDistributed loads and beam weight in "
+            "kN/m\nMoment in kN*m");
+  const LoadingUnitsTexts us = loadingUnitsTexts(false);
+  EXPECT_EQ(us.baseOption,
+            "Point loads, truck axle loads and shear in lbs.\nDistributed loads and beam weight "
+            "in lbs./ft.\nMoment in lbs.*ft.");
+}
+
 TEST(InputWindowTexts, WatchValueMustBeNumeric) {
   Settings settings;
   settings.reactionErrorWatch = 0.25f;
