@@ -7,7 +7,7 @@
 
 #include "files/sample_models.h"
 #include "model/beam_model.h"
-#include "model/finite_numbers.h"
+#include "model/model_limits.h"
 
 // What the fuzz targets check, and how a broken rule is reported: its message and an abort, which
 // libFuzzer keeps as a crash input.
@@ -24,16 +24,9 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// What a loaded model must be: every count within its list and every counted number finite.
+// What a loaded or pasted model must be: within every limit the model sets itself.
 inline bool withinLimits(const BeamModel& m) {
-  const auto within = [](int count, int most) { return count >= 0 && count <= most; };
-  bool ok = within(m.numSupports, kMaxSupports) && within(m.numSections, kMaxSections) &&
-            within(m.numHinges, kMaxHinges) && within(m.numPointLoads, kMaxPointLoads) &&
-            within(m.numDistLoads, kMaxDistLoads) && within(m.numTrucks, kMaxTrucks);
-  for (int t = 1; ok && t <= m.numTrucks; ++t) {
-    ok = within(m.truckNumAxles[t], kMaxAxles);
-  }
-  return ok && !nonFiniteNumber(m).has_value();
+  return !modelLimitViolation(m).has_value();
 }
 
 // The model a load starts from: every list in use, texts beyond Windows-1252, so that a failed
