@@ -209,6 +209,7 @@ void InputGrid::setWeightShown(bool shown) {
   commitEdit();
   const int weight = static_cast<int>(SectionColumn::Weight);
   setColumnHidden(weight - 1, !shown);
+  fitDescriptionWidth();
   if (!shown && currentItemColumn() == weight) {
     setCurrentItemCell(currentItemRow(), weight - 1);
   }
@@ -307,7 +308,7 @@ bool InputGrid::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     const auto* move = static_cast<QMouseEvent*>(event);
     const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, move->position().toPoint());
-    if (const std::optional<std::string> hint = tableHint(table_, pixelsToTwips(at.x(), *this))) {
+    if (const std::optional<std::string> hint = tableHint(table_, hintTwips(at.x()))) {
       context_.showHint(qText(*hint));
     }
   }
@@ -326,9 +327,45 @@ void InputGrid::applyHeadings() {
   if (table_ == InputTable::Sections) {
     setColumnHidden(static_cast<int>(SectionColumn::Weight) - 1, !model.includeWeight);
   }
+  fitDescriptionWidth();
   if (corner_) {
     corner_->update();
   }
+}
+
+void InputGrid::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  fitDescriptionWidth();
+}
+
+bool InputGrid::hasDescription() const {
+  return columnSpec(table_, 1).kind == ColumnKind::Description;
+}
+
+void InputGrid::fitDescriptionWidth() {
+  // Room the numbers do not need goes to the descriptions, which are cut off first otherwise;
+  // they never become narrower than their set width.
+  if (!hasDescription()) {
+    return;
+  }
+  int numbers = 0;
+  for (int column = 1; column < columnCount(); ++column) {
+    numbers += isColumnHidden(column) ? 0 : columnWidth(column);
+  }
+  const int set = twipsToPixels(tableSpec(table_).columns[0].widthTwips, *this);
+  setColumnWidth(0, std::max(set, viewport()->width() - numbers));
+}
+
+int InputGrid::hintTwips(int x) const {
+  // The hints lie at the set column widths: the room a description gained is not counted, and
+  // anywhere over the description counts as its set width's part.
+  if (hasDescription()) {
+    const int gained =
+        columnWidth(0) - twipsToPixels(tableSpec(table_).columns[0].widthTwips, *this);
+    const int right = viewport()->x() + columnViewportPosition(0) + columnWidth(0);
+    x = x < right ? std::min(x, right - gained - 1) : x - gained;
+  }
+  return pixelsToTwips(x, *this);
 }
 
 void InputGrid::applyLabels() {

@@ -62,11 +62,15 @@ class InputGrid : public QTableWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void applyHeadings();
   void applyLabels();
   void fitHeaderHeight();
+  bool hasDescription() const;
+  void fitDescriptionWidth();
+  int hintTwips(int x) const;
   Qt::Alignment cellAlignment(int column) const;
   void closeEditBox();
   void placeEditBox();

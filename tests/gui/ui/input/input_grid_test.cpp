@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "app/twips.h"
 #include "page_fixture.h"
 #include "ui/input/input_field.h"
 #include "ui/input/input_pages.h"
@@ -196,6 +197,7 @@ class InputGridTest : public QObject {
   void enteringACellAndMovingOverTheTableReport() {
     PageFixture f;
     f.model.numSections = 2;
+    f.model.includeWeight = true;
     InputGrid grid(f.context, InputTable::Sections, nullptr);
     QVERIFY(showActive(grid));
     QSignalSpy viewChanged(&f.context, &InputContext::viewChanged);
@@ -205,20 +207,27 @@ class InputGridTest : public QObject {
     // The light 3D colour follows the current cell.
     QVERIFY(grid.item(1, 0)->background().color() != grid.item(0, 0)->background().color());
 
-    // The pointer over the first row, `xTwips` from the table's left edge.
-    const auto moveTo = [&](int xTwips) {
+    // The pointer over the first row, in `column` at `offset` pixels from its left edge.
+    const auto moveTo = [&](int column, int offset) {
       QWidget* target = grid.viewport();
-      const QPoint at(qRound(xTwips * grid.logicalDpiX() / 1440.0), target->y() + 5);
-      QMouseEvent move(QEvent::MouseMove, target->mapFrom(&grid, at), grid.mapToGlobal(at),
-                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      const QPoint at(grid.columnViewportPosition(column) + offset, 5);
+      QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
       QApplication::sendEvent(target, &move);
     };
-    moveTo(2000);
+    const int inertia = static_cast<int>(SectionColumn::Inertia) - 1;
+    const int weight = static_cast<int>(SectionColumn::Weight) - 1;
+    // A wide table gives its spare room to the descriptions; the hints keep to the columns.
+    grid.resize(1200, 300);
+    QVERIFY(grid.columnWidth(0) > twipsToPixels(2000, grid));
+    QCOMPARE(grid.columnViewportPosition(weight) + grid.columnWidth(weight),
+             grid.viewport()->width());
+    moveTo(0, grid.columnWidth(0) - 2);
     QCOMPARE(hints.last().at(0).toString(), QStringLiteral("Discription is optional."));
-    moveTo(5000);
+    moveTo(inertia, 5);
     QVERIFY(hints.last().at(0).toString().startsWith(QStringLiteral("Different moment")));
     const qsizetype shown = hints.count();
-    moveTo(6000);  // the weight column keeps the hint
+    moveTo(weight, 5);  // the weight column keeps the hint
     QCOMPARE(hints.count(), shown);
   }
 };
