@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/limits.h"
 #include "text/number_parse.h"
 
 namespace tev::cli {
@@ -96,6 +97,9 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
       haveQuantity = true;
     } else if (arg == "--csv") {
       line.csv = args[++i];
+      if (line.csv.empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (auto ends = otherArgument(arg, line.project)) {
       return *ends;
     }
@@ -126,6 +130,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     parsed.kind = ParsedCommand::Kind::Help;
     return parsed;
   }
+  if (args[0] == "--version") {
+    ParsedCommand parsed;
+    parsed.kind = ParsedCommand::Kind::Version;
+    return parsed;
+  }
   if (args[0] == "influence") {
     return parseInfluence(args);
   }
@@ -150,6 +159,9 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       (arg == "--increment" ? run.increment : run.watch) = *value;
     } else if (arg == "--csv") {
       run.csv = args[++i];
+      if (run.csv->empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (arg == "--report") {
       run.report = args[++i];
       if (run.report.empty()) {
@@ -175,6 +187,9 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
+  if (run.csv == "-" && run.report == "-") {
+    return error("the export and the report cannot both go to standard output");
+  }
   return parsed;
 }
 
@@ -186,6 +201,7 @@ std::string helpText() {
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE]
        tev-cli --help
+       tev-cli --version
 
 Analyses the beam of a TEV project file (every version the program reads) and writes
 the results export file: the whole input and the results as comma-separated lines;
@@ -200,7 +216,8 @@ with --report also the printed report as a PDF file.
   --csv FILE        write the export to FILE (replaced whole, never left half-written);
                     with "-", or without it and without --report, to standard output
   --report FILE     write the printed report, with its diagrams, to FILE as a PDF
-                    (replaced whole, never left half-written)
+                    (replaced whole, never left half-written); with "-", to standard
+                    output, which the export then may not take too
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
@@ -221,12 +238,17 @@ Exit status:
   0  success (also when --watch printed its warning)
   1  the project failed validation, or a result is too large to be held as a
      number; the message is printed
-  2  usage error, including an increment below the smallest legal increment and
-     a support, distance or truck that the project does not have
+  2  usage error, including an empty file name, an increment below the smallest
+     legal increment and a support, distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file
   4  the beam's equations cannot be solved (singular system)
-  5  the export file, the report or the influence line cannot be written
+  5  the export file, the report or the influence line cannot be written, to a file
+     or to standard output (a full disk, a closed output)
 )";
+}
+
+std::string versionText() {
+  return std::string("tev-cli ") + kVersionText + "\n";
 }
 
 }  // namespace tev::cli

@@ -27,7 +27,7 @@ struct RunOptions {
   // The export file; "-" is standard output, where the export goes when no file is given and no
   // report is asked for.
   std::optional<std::string> csv;
-  std::string report;  // the printed report as a PDF file; empty for none
+  std::string report;  // the printed report as a PDF file, "-" for standard output; empty for none
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
   bool checkStep = false;  // report how far the sweep step lets the envelopes fall short
@@ -44,7 +44,7 @@ struct InfluenceOptions {
 };
 
 struct ParsedCommand {
-  enum class Kind { Help, Run, Influence, Error } kind = Kind::Error;
+  enum class Kind { Help, Version, Run, Influence, Error } kind = Kind::Error;
   RunOptions run;
   InfluenceOptions influence;
   std::string error;  // for Kind::Error
@@ -55,5 +55,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args);
 
 // The text of tev-cli --help.
 std::string helpText();
+
+// The line tev-cli --version prints: the program's name and version.
+std::string versionText();
 
 }  // namespace tev::cli

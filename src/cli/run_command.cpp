@@ -12,6 +12,7 @@
 #include "output/run_stamp.h"
 #include "progress_line.h"
 #include "project_loading.h"
+#include "standard_output.h"
 
 namespace tev::cli {
 
@@ -55,7 +56,9 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
   const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
   if (csv == "-") {
-    out << composeResultsExport(model, results, head) << std::flush;
+    if (!writeToOutput(out, composeResultsExport(model, results, head), err)) {
+      return kExportUnwritable;
+    }
   } else if (!csv.empty()) {
     if (const auto failure = writeResultsExport(csv, model, results, head)) {
       err << *failure << '\n';
@@ -67,7 +70,16 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
         composeReport(model, results, head,
                       drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
                                                drawing::kResultDiagramHeight));
-    if (const auto failure = gui::writeReportPdf(document, options.report)) {
+    if (options.report == "-") {
+      const std::optional<std::string> pdf = gui::reportPdfBytes(document);
+      if (!pdf) {
+        err << "Could not write the report to standard output: it could not be drawn.\n";
+        return kExportUnwritable;
+      }
+      if (!writeToOutput(out, *pdf, err)) {
+        return kExportUnwritable;
+      }
+    } else if (const auto failure = gui::writeReportPdf(document, options.report)) {
       err << *failure << '\n';
       return kExportUnwritable;
     }
