@@ -118,7 +118,13 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t la
     return std::nullopt;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    error = "Could not open \"" + path + "\": " + std::strerror(err) + ".";
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     error = "Could not open \"" + path + "\": it is not a file but " +
             (S_ISDIR(st.st_mode) ? "a folder." : "a device or a pipe.");
@@ -126,8 +132,9 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t la
   }
   const auto size = static_cast<std::size_t>(st.st_size);
   const auto tooLarge = [&](std::size_t seen) {
-    error = "Could not read \"" + path + "\": it holds " + std::to_string(seen) +
-            " bytes, more than the " + std::to_string(largest) + " bytes that the file can hold.";
+    error = "Could not read \"" + path + "\": it is " + std::to_string(seen) +
+            " bytes long, but a file of this kind is at most " + std::to_string(largest) +
+            " bytes.";
   };
   if (size > largest) {
     ::close(fd);

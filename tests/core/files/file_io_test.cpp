@@ -136,9 +136,10 @@ TEST(FileIo, ReadersRefuseFilesLargerThanTheirKindCanBe) {
     if (reader.name == std::string("settings")) {
       EXPECT_EQ(message, "");
     } else {
-      EXPECT_NE(message.find(" Could not read \"" + path + "\": it holds " +
-                             std::to_string(reader.largest + 1) + " bytes, more than the " +
-                             std::to_string(reader.largest) + " bytes that the file can hold."),
+      EXPECT_NE(message.find(" Could not read \"" + path + "\": it is " +
+                             std::to_string(reader.largest + 1) +
+                             " bytes long, but a file of this kind is at most " +
+                             std::to_string(reader.largest) + " bytes. The current project"),
                 std::string::npos)
           << message;
     }
