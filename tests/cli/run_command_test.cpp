@@ -325,27 +325,29 @@ TEST_F(RunCommand, StandardOutputThatFailsIsAFailure) {
 TEST_F(RunCommand, InfluenceRefusesValuesTooLargeToHold) {
   const std::string soft =
       span("soft.dat", "2,1,0,1,0,1E-38,#TRUE#,0,#TRUE#,0", "\"\",10,1,0,0,\"\"");
-  const Outcome deflection =
-      influence({"influence", soft, "--at", "5", "--quantity", "deflection"});
-  EXPECT_EQ(deflection.status, kValidationFailed);
-  EXPECT_EQ(deflection.err,
-            "The influence line cannot be shown because its deflection for a force at 0.5 m is "
-            "too large to be held as a number. The modulus of elasticity or a moment of inertia is "
-            "probably far too small: please check that they are given in MPa and mm^4.\n");
-  EXPECT_TRUE(deflection.out.empty());
-
   const std::string heavy =
       write("heavy.dat",
             {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
              "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,3E+38", "1,3E+38"});
-  const Outcome truck =
-      influence({"influence", heavy, "--at", "5", "--quantity", "moment", "--truck", "1"});
-  EXPECT_EQ(truck.status, kValidationFailed);
-  EXPECT_EQ(truck.err,
-            "The influence line cannot be shown because the moment that truck 1 facing Left gives "
-            "is too large to be held as a number. A load is probably far too large: please check "
-            "the loads and their units.\n");
-  EXPECT_TRUE(truck.out.empty());
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"influence", soft, "--at", "5", "--quantity", "deflection"},
+       "The influence line cannot be shown because its deflection for a force at 0.5 m is too "
+       "large to be held as a number. The modulus of elasticity or a moment of inertia is "
+       "probably far too small: please check that they are given in MPa and mm^4.\n"},
+      {{"influence", heavy, "--at", "5", "--quantity", "moment", "--truck", "1"},
+       "The influence line cannot be shown because the moment that truck 1 facing Left gives is "
+       "too large to be held as a number. A load is probably far too large: please check the "
+       "loads and their units.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = influence(c.args);
+    EXPECT_EQ(o.status, kValidationFailed);
+    EXPECT_EQ(o.err, c.message);
+    EXPECT_TRUE(o.out.empty());
+  }
 }
 
 // The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
