@@ -18,15 +18,17 @@ bool startsCodePoint(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-// The pieces of a line between its blanks, each measured once, so that wrapping a long text
-// takes time in proportion to its length. A line's width is taken as the sum of its words and
-// blanks, and checked with the measurer once its words are chosen.
+// A piece of a line between its blanks.
 struct Word {
   std::size_t begin = 0, end = 0;  // in the line
   int blanksBefore = 0;
   int width = 0;
 };
 
+// Wraps one line without line feeds, keeping its blanks where it fits whole. Each word is
+// measured once, so that wrapping a long text takes time in proportion to its length: a line's
+// width is taken as the sum of its words and blanks, and checked with the measurer once its words
+// are chosen.
 class LineWrapper {
  public:
   LineWrapper(std::string_view text, Font font, int width, const TextMeasurer& m)
@@ -44,23 +46,24 @@ class LineWrapper {
       }
       int width = lead + words_[i].width;
       std::size_t j = i + 1;
+      bool fitting = false;
       if (width <= width_) {
         while (j < words_.size() && width + spaced(j) <= width_) {
           width += spaced(j++);
         }
-        while (j > i + 1 && !fits(start, words_[j - 1].end)) {
+        while (!(fitting = fits(start, words_[j - 1].end)) && j > i + 1) {
           --j;
         }
       }
-      if (width <= width_ && fits(start, words_[j - 1].end)) {
+      if (fitting) {
         lines.emplace_back(text_.substr(start, words_[j - 1].end - start));
         i = j;
         start = i < words_.size() ? words_[i].begin : text_.size();
         continue;
       }
       // A word wider than the line: as many characters as fit, at least one, until the rest of
-      // the word fits; the rest then starts the next line.
-      // Leading blanks that do not fit give one line, and the rest of them go.
+      // the word fits; the rest then starts the next line. Leading blanks that do not fit give
+      // one line, and the rest of them go.
       start = breakWord(start, words_[i].end, lines, start < words_[i].begin);
       words_[i].begin = std::max(start, words_[i].begin);
       start = words_[i].begin;
