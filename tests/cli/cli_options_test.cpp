@@ -8,7 +8,7 @@ namespace {
 TEST(CliOptions, ReadsEveryOption) {
   const ParsedCommand parsed = parseCommandLine(
       {"run", "beam.dat", "--increment", "0.5", "--include-weight", "--csv", "out.csv", "--watch",
-       "1e-6", "--engine", "reference", "--report", "out.pdf"});
+       "1e-6", "--engine", "reference", "--report", "out.pdf", "--json", "out.json"});
   ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
   EXPECT_EQ(parsed.run.project, "beam.dat");
   EXPECT_EQ(parsed.run.increment, 0.5f);
@@ -17,11 +17,13 @@ TEST(CliOptions, ReadsEveryOption) {
   EXPECT_EQ(parsed.run.report, "out.pdf");
   EXPECT_EQ(parsed.run.watch, 1e-6f);
   EXPECT_EQ(parsed.run.engine, EngineChoice::Reference);
+  EXPECT_EQ(parsed.run.json, "out.json");
 
   const ParsedCommand plain = parseCommandLine({"run", "beam.dat"});
   EXPECT_FALSE(plain.run.csv.has_value());
   EXPECT_TRUE(plain.run.report.empty());
   EXPECT_FALSE(plain.run.increment.has_value());
+  EXPECT_FALSE(plain.run.json.has_value());
   EXPECT_EQ(plain.run.engine, EngineChoice::Fast);
 }
 
@@ -38,6 +40,9 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
       {"run", "a.dat", "--colour"},
       {"run", "a.dat", "--report"},
       {"run", "a.dat", "--report", ""},
+      {"run", "a.dat", "--json"},
+      {"run", "a.dat", "--json", ""},
+      {"run", "a.dat", "--csv", "-", "--json", "-"},
   };
   for (const auto& args : bad) {
     const ParsedCommand parsed = parseCommandLine(args);
