@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+
 namespace tev::cli {
 namespace {
 
@@ -86,6 +90,25 @@ TEST(CliOptions, ReadsAnInfluenceLine) {
     const ParsedCommand parsed = parseCommandLine(args);
     EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Error) << ::testing::PrintToString(args);
     EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+// The manual page keeps up with the help: every option the help names is in the page.
+TEST(CliOptions, ManualPageNamesEveryOptionOfTheHelp) {
+  std::ifstream in(std::string(TEV_SOURCE_DIR) + "/docs/man/tev-cli.1");
+  std::string page((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(page.empty());
+  page = std::regex_replace(page, std::regex(R"(\\-)"), "-");  // roff's minus signs
+  const std::string help = helpText();
+  const std::regex option("--[a-z-]+");
+  std::set<std::string> options;
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  EXPECT_GE(options.size(), 13u);
+  for (const std::string& name : options) {
+    EXPECT_NE(page.find(name), std::string::npos) << name << " is not in tev-cli.1";
   }
 }
 
