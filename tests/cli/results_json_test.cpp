@@ -5,28 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "project_loading.h"
 #include "results/result_tables.h"
-#include "run_command.h"
+#include "run_test_support.h"
 #include "text/number_text.h"
 
 namespace tev::cli {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test_support;
 using Json = nlohmann::json;
 using Records = std::vector<std::vector<std::string>>;
-
-const fs::path kSource = TEV_SOURCE_DIR;
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The export's records with their fields, texts without their quotes (which hold no quotes).
 Records csvRecords(const std::string& bytes) {
@@ -219,39 +211,7 @@ class Agreement {
   const bool kilo_;
 };
 
-std::tm fixedTime() {
-  std::tm t{};
-  t.tm_year = 127;
-  t.tm_mon = 11;
-  t.tm_mday = 31;
-  t.tm_hour = 23;
-  t.tm_min = 59;
-  t.tm_sec = 58;
-  return t;
-}
-
-class ResultsJson : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tev-json-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int run(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    const ParsedCommand parsed = parseCommandLine(args);
-    EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
-    std::ostringstream o, e;
-    const int status = runProject(parsed.run, o, e, false, fixedTime());
-    out = o.str();
-    err = e.str();
-    return status;
-  }
-
-  fs::path dir_;
-};
+using ResultsJson = ScratchFolder;
 
 // Every example and every golden project (both unit systems, thousands and base force units,
 // with and without trucks and section weight), with its golden arguments.
@@ -283,9 +243,9 @@ TEST_F(ResultsJson, AgreesWithTheExportToItsDigits) {
     args.insert(args.end(), project.begin(), project.end());
     args.insert(args.end(),
                 {"--csv", (dir_ / "out.csv").string(), "--json", (dir_ / "out.json").string()});
-    std::string out, err;
-    ASSERT_EQ(run(args, out, err), kSuccess) << err;
-    EXPECT_TRUE(out.empty());
+    const Outcome o = run(args);
+    ASSERT_EQ(o.status, kSuccess) << o.err;
+    EXPECT_TRUE(o.out.empty());
     const Json json = Json::parse(readBytes(dir_ / "out.json"));
     BeamModel model;
     std::ostringstream ignored;
@@ -297,31 +257,26 @@ TEST_F(ResultsJson, AgreesWithTheExportToItsDigits) {
 
 // The document names its run and units; a float is written as its shortest text.
 TEST_F(ResultsJson, NamesTheRunAndTheUnits) {
-  std::string out, err;
-  ASSERT_EQ(run({"run", (kSource / "examples" / "simple-span-metric.dat").string(), "--increment",
-                 "0.1", "--json", "-", "--engine", "reference"},
-                out, err),
-            kSuccess)
-      << err;
-  const Json json = Json::parse(out);  // the JSON alone: no export joins it on standard output
+  const Outcome o = run({"run", (kSource / "examples" / "simple-span-metric.dat").string(),
+                         "--increment", "0.1", "--json", "-", "--engine", "reference"});
+  ASSERT_EQ(o.status, kSuccess) << o.err;
+  const Json json = Json::parse(o.out);  // the JSON alone: no export joins it on standard output
   EXPECT_EQ(json["format"], "TEV results");
-  EXPECT_EQ(json["run"], Json::parse(R"({"date": "2027-12-31", "time": "23:59:58",
+  EXPECT_EQ(json["run"], Json::parse(R"({"date": "2027-01-02", "time": "03:04:05",
       "increment": 0.1, "engine": "reference", "truckRun": false})"));
   EXPECT_EQ(json["units"], Json::parse(R"({"system": "metric", "length": "m", "force": "N",
       "forcePerLength": "N/m", "moment": "N*m", "modulusOfElasticity": "MPa",
       "momentOfInertia": "mm^4", "deflection": "mm", "rotation": "deg"})"));
-  EXPECT_NE(out.find("\"increment\": 0.1,"), std::string::npos);
+  EXPECT_NE(o.out.find("\"increment\": 0.1,"), std::string::npos);
 }
 
 TEST_F(ResultsJson, AnUnwritableFileFailsAndLeavesNothing) {
-  std::string out, err;
   const fs::path target = dir_ / "no" / "such" / "out.json";
-  EXPECT_EQ(run({"run", (kSource / "examples" / "simple-span-metric.dat").string(), "--json",
-                 target.string()},
-                out, err),
-            kExportUnwritable);
-  EXPECT_NE(err.find("out.json"), std::string::npos) << err;
-  EXPECT_TRUE(out.empty());
+  const Outcome o = run({"run", (kSource / "examples" / "simple-span-metric.dat").string(),
+                         "--json", target.string()});
+  EXPECT_EQ(o.status, kExportUnwritable);
+  EXPECT_NE(o.err.find("out.json"), std::string::npos) << o.err;
+  EXPECT_TRUE(o.out.empty());
   EXPECT_FALSE(fs::exists(dir_ / "no"));
 }
 
