@@ -5,6 +5,7 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "files/file_io.h"
 #include "influence_command.h"
 #include "output/report.h"
 #include "output/report_painter.h"
@@ -12,6 +13,7 @@
 #include "output/run_stamp.h"
 #include "progress_line.h"
 #include "project_loading.h"
+#include "results_json.h"
 
 namespace tev::cli {
 
@@ -53,11 +55,22 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  const std::string csv = options.csv.value_or(options.report.empty() && !options.json ? "-" : "");
   if (csv == "-") {
     out << composeResultsExport(model, results, head) << std::flush;
   } else if (!csv.empty()) {
     if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (options.json) {
+    const std::string engineName = options.engine == EngineChoice::Reference ? "reference" : "fast";
+    const std::string json =
+        composeResultsJson(model, results, {options.project, now, increment, engineName});
+    if (*options.json == "-") {
+      out << json << std::flush;
+    } else if (const auto failure = writeFileAtomically(*options.json, json)) {
       err << *failure << '\n';
       return kExportUnwritable;
     }
