@@ -28,6 +28,8 @@ struct RunOptions {
   // report is asked for.
   std::optional<std::string> csv;
   std::string report;  // the printed report as a PDF file, "-" for standard output; empty for none
+  // The results as a JSON document; "-" is standard output.
+  std::optional<std::string> json;
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
   bool checkStep = false;  // report how far the sweep step lets the envelopes fall short
@@ -52,6 +54,9 @@ struct ParsedCommand {
 
 // Reads the arguments after the program name.
 ParsedCommand parseCommandLine(const std::vector<std::string>& args);
+
+// The name of a quantity in the options and the JSON results: "reaction", "shear" ...
+std::string quantityKey(Quantity q);
 
 // The text of tev-cli --help.
 std::string helpText();

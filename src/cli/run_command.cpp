@@ -5,6 +5,7 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "files/file_io.h"
 #include "influence_command.h"
 #include "output/report.h"
 #include "output/report_painter.h"
@@ -12,6 +13,7 @@
 #include "output/run_stamp.h"
 #include "progress_line.h"
 #include "project_loading.h"
+#include "results_json.h"
 #include "standard_output.h"
 
 namespace tev::cli {
@@ -54,13 +56,26 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  const std::string csv = options.csv.value_or(options.report.empty() && !options.json ? "-" : "");
   if (csv == "-") {
     if (!writeToOutput(out, composeResultsExport(model, results, head), err)) {
       return kExportUnwritable;
     }
   } else if (!csv.empty()) {
     if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (options.json) {
+    const std::string engineName = options.engine == EngineChoice::Reference ? "reference" : "fast";
+    const std::string json =
+        composeResultsJson(model, results, {options.project, now, increment, engineName});
+    if (*options.json == "-") {
+      if (!writeToOutput(out, json, err)) {
+        return kExportUnwritable;
+      }
+    } else if (const auto failure = writeFileAtomically(*options.json, json)) {
       err << *failure << '\n';
       return kExportUnwritable;
     }

@@ -12,55 +12,16 @@
 
 #include "engine/analysis_run.h"
 #include "influence_command.h"
+#include "run_test_support.h"
 
 namespace tev::cli {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test_support;
 
-const fs::path kSource = TEV_SOURCE_DIR;
-
-std::tm fixedTime() {
-  std::tm t{};
-  t.tm_year = 127;  // 2027
-  t.tm_mon = 0;
-  t.tm_mday = 2;
-  t.tm_hour = 3;
-  t.tm_min = 4;
-  t.tm_sec = 5;
-  return t;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-  const ParsedCommand parsed = parseCommandLine(args);
-  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
-  std::ostringstream out, err;
-  const int status = runProject(parsed.run, out, err, false, fixedTime());
-  return {status, out.str(), err.str()};
-}
-
-// A scratch folder holding project files written by the test, removed afterwards.
-class RunCommand : public ::testing::Test {
+// Project files written by the test to its scratch folder.
+class RunCommand : public ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::vector<std::string>& records) {
     std::string bytes;
     for (const auto& r : records) {
@@ -80,8 +41,6 @@ class RunCommand : public ::testing::Test {
     records.insert(records.end(), more.begin(), more.end());
     return write(name, records);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(RunCommand, EveryExampleRuns) {
@@ -308,6 +267,7 @@ TEST_F(RunCommand, StandardOutputThatFailsIsAFailure) {
   for (const std::vector<std::string>& args : {
            std::vector<std::string>{"run", project},
            {"run", project, "--csv", "-"},
+           {"run", project, "--json", "-"},
            {"influence", project, "--at", "4", "--quantity", "moment"},
        }) {
     SCOPED_TRACE(::testing::PrintToString(args));
