@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/limits.h"
 #include "text/number_parse.h"
 
 namespace tev::cli {
@@ -94,6 +95,9 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
       haveQuantity = true;
     } else if (arg == "--csv") {
       line.csv = args[++i];
+      if (line.csv.empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (auto ends = otherArgument(arg, line.project)) {
       return *ends;
     }
@@ -124,6 +128,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     parsed.kind = ParsedCommand::Kind::Help;
     return parsed;
   }
+  if (args[0] == "--version") {
+    ParsedCommand parsed;
+    parsed.kind = ParsedCommand::Kind::Version;
+    return parsed;
+  }
   if (args[0] == "influence") {
     return parseInfluence(args);
   }
@@ -148,6 +157,9 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       (arg == "--increment" ? run.increment : run.watch) = *value;
     } else if (arg == "--csv") {
       run.csv = args[++i];
+      if (run.csv->empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (arg == "--report") {
       run.report = args[++i];
       if (run.report.empty()) {
@@ -178,8 +190,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
-  if (run.json == "-" && run.csv == "-") {
-    return error("--csv and --json cannot both write to standard output");
+  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
+    return error("only one of --csv, --json and --report can write to standard output");
   }
   return parsed;
 }
@@ -198,6 +210,7 @@ std::string helpText() {
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE]
        tev-cli --help
+       tev-cli --version
 
 Analyses the beam of a TEV project file (every version the program reads) and writes
 the results export file: the whole input and the results as comma-separated lines;
@@ -213,7 +226,8 @@ with --report also the printed report as a PDF file.
                     with "-", or without it and without --report or --json, to
                     standard output
   --report FILE     write the printed report, with its diagrams, to FILE as a PDF
-                    (replaced whole, never left half-written)
+                    (replaced whole, never left half-written); with "-", to standard
+                    output
   --json FILE       write the model, the results and, after a truck run, every bound
                     with its truck, front-axle position and direction to FILE as JSON
                     (to standard output with "-"), in the units the document names:
@@ -239,13 +253,18 @@ Exit status:
   0  success (also when --watch printed its warning)
   1  the project failed validation, or a result is too large to be held as a
      number; the message is printed
-  2  usage error, including an increment below the smallest legal increment and
-     a support, distance or truck that the project does not have
+  2  usage error, including an empty file name, more than one output to standard
+     output, an increment below the smallest legal increment and a support,
+     distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file
   4  the beam's equations cannot be solved (singular system)
   5  the export file, the report, the JSON results or the influence line cannot
-     be written
+     be written, to a file or to standard output (a full disk, a closed output)
 )";
+}
+
+std::string versionText() {
+  return std::string("tev-cli ") + kVersionText + "\n";
 }
 
 }  // namespace tev::cli

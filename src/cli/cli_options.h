@@ -27,7 +27,7 @@ struct RunOptions {
   // The export file; "-" is standard output, where the export goes when no file is given and no
   // report is asked for.
   std::optional<std::string> csv;
-  std::string report;  // the printed report as a PDF file; empty for none
+  std::string report;  // the printed report as a PDF file, "-" for standard output; empty for none
   // The results as a JSON document; "-" is standard output.
   std::optional<std::string> json;
   std::optional<float> watch;
@@ -46,7 +46,7 @@ struct InfluenceOptions {
 };
 
 struct ParsedCommand {
-  enum class Kind { Help, Run, Influence, Error } kind = Kind::Error;
+  enum class Kind { Help, Version, Run, Influence, Error } kind = Kind::Error;
   RunOptions run;
   InfluenceOptions influence;
   std::string error;  // for Kind::Error
@@ -60,5 +60,8 @@ std::string quantityKey(Quantity q);
 
 // The text of tev-cli --help.
 std::string helpText();
+
+// The line tev-cli --version prints: the program's name and version.
+std::string versionText();
 
 }  // namespace tev::cli

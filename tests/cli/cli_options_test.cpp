@@ -44,9 +44,13 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
       {"run", "a.dat", "--colour"},
       {"run", "a.dat", "--report"},
       {"run", "a.dat", "--report", ""},
+      {"run", "a.dat", "--csv", ""},
+      {"run", "a.dat", "--csv", "-", "--report", "-"},
+      {"influence", "a.dat", "--at", "1", "--quantity", "shear", "--csv", ""},
       {"run", "a.dat", "--json"},
       {"run", "a.dat", "--json", ""},
       {"run", "a.dat", "--csv", "-", "--json", "-"},
+      {"run", "a.dat", "--json", "-", "--report", "-"},
   };
   for (const auto& args : bad) {
     const ParsedCommand parsed = parseCommandLine(args);
@@ -54,6 +58,9 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
     EXPECT_FALSE(parsed.error.empty());
   }
   EXPECT_EQ(parseCommandLine({"--help"}).kind, ParsedCommand::Kind::Help);
+  EXPECT_EQ(parseCommandLine({"--version"}).kind, ParsedCommand::Kind::Version);
+  EXPECT_EQ(parseCommandLine({"run", "a.dat", "--csv", ""}).error, "--csv needs a file name");
+  EXPECT_EQ(parseCommandLine({"run", "a.dat", "--report", "-"}).run.report, "-");
   EXPECT_TRUE(parseCommandLine({"run", "a.dat", "--check-step"}).run.checkStep);
   EXPECT_EQ(parseCommandLine({"run", "a.dat", "-h"}).kind, ParsedCommand::Kind::Help);
 }

@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -218,6 +220,96 @@ TEST_F(RunCommand, InfluenceWritesTheLine) {
   }
 }
 
+// Standard output on a disk that fills up: it takes `room` bytes, then fails as a full disk does.
+class FillingOutput : public std::streambuf {
+ public:
+  explicit FillingOutput(std::size_t room) : room_(room) {}
+  const std::string& taken() const { return taken_; }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::size_t take = std::min(static_cast<std::size_t>(n), room_ - taken_.size());
+    taken_.append(s, take);
+    if (take < static_cast<std::size_t>(n)) {
+      errno = ENOSPC;
+    }
+    return static_cast<std::streamsize>(take);
+  }
+  int_type overflow(int_type c) override {
+    const char ch = traits_type::to_char_type(c);
+    return traits_type::eq_int_type(c, traits_type::eof()) || xsputn(&ch, 1) == 1
+               ? traits_type::not_eof(c)
+               : traits_type::eof();
+  }
+
+ private:
+  std::size_t room_;
+  std::string taken_;
+};
+
+// A command of either kind with standard output on a disk of `room` bytes.
+Outcome onFillingDisk(const std::vector<std::string>& args, std::size_t room) {
+  const ParsedCommand parsed = parseCommandLine(args);
+  EXPECT_NE(parsed.kind, ParsedCommand::Kind::Error) << parsed.error;
+  FillingOutput disk(room);
+  std::ostream out(&disk);
+  std::ostringstream err;
+  const int status = parsed.kind == ParsedCommand::Kind::Run
+                         ? runProject(parsed.run, out, err, false, fixedTime())
+                         : influenceProject(parsed.influence, out, err);
+  return {status, disk.taken(), err.str()};
+}
+
+// Whatever standard output cannot take (a full disk, here after the first 100 bytes) ends the
+// command with status 5 and the reason, never with success and a file cut short.
+TEST_F(RunCommand, StandardOutputThatFailsIsAFailure) {
+  const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
+  for (const std::vector<std::string>& args : {
+           std::vector<std::string>{"run", project},
+           {"run", project, "--csv", "-"},
+           {"run", project, "--json", "-"},
+           {"influence", project, "--at", "4", "--quantity", "moment"},
+       }) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome full = onFillingDisk(args, 100);
+    EXPECT_EQ(full.status, kExportUnwritable);
+    EXPECT_EQ(full.err, "Could not write to standard output: No space left on device.\n");
+    const Outcome roomy = onFillingDisk(args, std::size_t{1} << 30);
+    EXPECT_EQ(roomy.status, kSuccess) << roomy.err;
+    EXPECT_GT(roomy.out.size(), 100u);
+  }
+}
+
+// A result of the line that single precision cannot hold is refused as a run's is: a modulus
+// given in the wrong units, or axle loads whose sum overflows.
+TEST_F(RunCommand, InfluenceRefusesValuesTooLargeToHold) {
+  const std::string soft =
+      span("soft.dat", "2,1,0,1,0,1E-38,#TRUE#,0,#TRUE#,0", "\"\",10,1,0,0,\"\"");
+  const std::string heavy =
+      write("heavy.dat",
+            {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
+             "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,3E+38", "1,3E+38"});
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"influence", soft, "--at", "5", "--quantity", "deflection"},
+       "The influence line cannot be shown because its deflection for a force at 0.5 m is too "
+       "large to be held as a number. The modulus of elasticity or a moment of inertia is "
+       "probably far too small: please check that they are given in MPa and mm^4.\n"},
+      {{"influence", heavy, "--at", "5", "--quantity", "moment", "--truck", "1"},
+       "The influence line cannot be shown because the moment that truck 1 facing Left gives is "
+       "too large to be held as a number. A load is probably far too large: please check the "
+       "loads and their units.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = influence(c.args);
+    EXPECT_EQ(o.status, kValidationFailed);
+    EXPECT_EQ(o.err, c.message);
+    EXPECT_TRUE(o.out.empty());
+  }
+}
+
 // The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
 void startGuiOnce() {
   static int argc = 3;
@@ -250,6 +342,12 @@ TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {
     EXPECT_TRUE(fs::exists(pdf));
     const Outcome piped = run({"run", project, "--csv", "-", "--report", pdf.string()});
     EXPECT_EQ(piped.out, readBytes(plainCsv));
+
+    // "--report -" sends the PDF to standard output, and a failure there is one.
+    const Outcome toOutput = run({"run", project, "--report", "-", "--csv", bothCsv});
+    EXPECT_EQ(toOutput.status, kSuccess) << toOutput.err;
+    EXPECT_EQ(toOutput.out.substr(0, 5), "%PDF-");
+    EXPECT_EQ(onFillingDisk({"run", project, "--report", "-"}, 1000).status, kExportUnwritable);
   }
 }
 

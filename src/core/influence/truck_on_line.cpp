@@ -6,6 +6,7 @@
 #include "engine/truck_position.h"
 #include "engine/truck_positions.h"
 #include "influence/cubic.h"
+#include "text/number_parse.h"
 
 namespace tev::influence {
 
@@ -19,6 +20,9 @@ struct Crossing {
 };
 
 void consider(Reaches& best, double value, int truck, Direction direction, double f) {
+  if (!toSingle(value)) {
+    best.tooLarge = true;
+  }
   if (value > best.largest.value) {
     best.largest = {value, truck, direction, static_cast<float>(f)};
   }
@@ -120,6 +124,7 @@ void searchFacing(const InfluenceLine& line, const BeamModel& model, int truck, 
 }
 
 void keepBeyond(Reaches& into, const Reaches& later) {
+  into.tooLarge = into.tooLarge || later.tooLarge;
   if (later.largest.value > into.largest.value) {
     into.largest = later.largest;
   }

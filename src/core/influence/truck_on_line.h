@@ -25,6 +25,9 @@ struct Reach {
 
 struct Reaches {
   Reach largest, smallest;
+  // Some position gave a value that single precision cannot hold: the extremes are not to be
+  // told.
+  bool tooLarge = false;
 };
 
 // The largest and smallest values that truck t reaches at any front-axle position, searched over
