@@ -101,6 +101,27 @@ std::string numberText(double value) {
   return withLeadingBlank(plainNumberText(value));
 }
 
+std::string roundedUpNumberText(float value) {
+  if (!std::isfinite(value) || value == 0.0f) {
+    return numberText(value);
+  }
+  // Seven significant digits as numberText rounds them; when the text would read back as a
+  // smaller float, the seventh digit one up: that decimal is above the value, and the float
+  // nearest to it is then not below the value either.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
+  double shown = std::strtod(buf, nullptr);
+  if (static_cast<float>(shown) < value) {
+    const Decimal d = splitScientific(buf);
+    shown += std::pow(10.0, d.exponent - 6);
+    std::snprintf(buf, sizeof buf, "%.6e", shown);
+  }
+  // Laid out from the decimal itself: a float between would not keep the seventh digit.
+  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(shown));
+  const std::string body = layout(splitScientific(buf), 7);
+  return withLeadingBlank(shown < 0 ? std::string("-").append(body) : body);
+}
+
 std::string fileNumberText(float value) {
   if (!std::isfinite(value)) {
     return nonFinite(value);
