@@ -27,6 +27,12 @@ QString qText(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A heading wraps between its words only: a word joiner after each slash keeps a unit such as
+// "(kN/m)" whole, which a line break after its slash would tear apart.
+QString unbrokenUnits(QString heading) {
+  return heading.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 // Room a heading needs around its text.
 int headerMargin(const QWidget& widget) {
   return widget.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &widget) + 2;
@@ -322,7 +328,7 @@ void InputGrid::applyHeadings() {
   const TableSpec& spec = tableSpec(table_);
   QStringList headings;
   for (int column = 1; column <= columnCount(); ++column) {
-    headings << qText(headerText(table_, column, model.unitSystem, model.forceUnit));
+    headings << unbrokenUnits(qText(headerText(table_, column, model.unitSystem, model.forceUnit)));
     setColumnWidth(column - 1, twipsToPixels(spec.columns[column - 1].widthTwips, *this));
   }
   setHorizontalHeaderLabels(headings);

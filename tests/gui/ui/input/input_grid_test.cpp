@@ -212,9 +212,11 @@ class InputGridTest : public QObject {
     InputGrid loads(f.context, InputTable::DistLoads, nullptr);
     QVERIFY(showActive(loads));
     const int magnitude = static_cast<int>(DistLoadColumn::Magnitude) - 1;
-    QCOMPARE(loads.horizontalHeaderItem(magnitude)->text(), QStringLiteral("Magnitude (kN/m)"));
-    QVERIFY(loads.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("(kN/m)")) <
-            loads.columnWidth(magnitude) - 4);
+    // A word joiner keeps the unit from breaking after its slash.
+    QCOMPARE(loads.horizontalHeaderItem(magnitude)->text(),
+             QStringLiteral("Magnitude (kN/\u2060m)"));
+    QVERIFY(loads.horizontalHeader()->fontMetrics().horizontalAdvance(
+                QStringLiteral("(kN/\u2060m)")) < loads.columnWidth(magnitude) - 4);
     InputGrid axles(f.context, InputTable::TruckAxles, nullptr);
     QVERIFY(axles.minimumHeight() >=
             axles.horizontalHeader()->height() + 5 * axles.verticalHeader()->defaultSectionSize());
