@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace tev {
@@ -111,7 +112,11 @@ std::string roundedUpNumberText(float value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
   double shown = std::strtod(buf, nullptr);
-  if (static_cast<float>(shown) < value) {
+  // (Beyond single precision, past FLT_MAX, the text reads as too large, never as smaller.)
+  const bool readsBelow = std::fabs(shown) <= std::numeric_limits<float>::max()
+                              ? static_cast<float>(shown) < value
+                              : shown < static_cast<double>(value);
+  if (readsBelow) {
     const Decimal d = splitScientific(buf);
     shown += std::pow(10.0, d.exponent - 6);
     std::snprintf(buf, sizeof buf, "%.6e", shown);

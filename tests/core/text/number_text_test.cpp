@@ -96,7 +96,12 @@ TEST(NumberText, RoundedUpTextIsNeverBelowTheValue) {
     const std::string text = roundedUpNumberText(v);
     const auto back = parseNumberField(text);
     ASSERT_TRUE(back.has_value()) << text;
-    ASSERT_GE(static_cast<float>(*back), v) << text;
+    // Read as a float, as the program reads a typed increment (past FLT_MAX it is too large).
+    if (std::fabs(*back) <= std::numeric_limits<float>::max()) {
+      ASSERT_GE(static_cast<float>(*back), v) << text;
+    } else {
+      ASSERT_GT(*back, static_cast<double>(v)) << text;
+    }
     // Never more than one in the seventh digit above the value.
     ASSERT_LE(*back - static_cast<double>(v), std::fabs(static_cast<double>(v)) * 1.01e-6) << text;
   }
