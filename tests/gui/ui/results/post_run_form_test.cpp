@@ -114,7 +114,9 @@ class PostRunFormTest : public QObject {
   }
 
   // The window takes the keyboard as it opens: Escape stops the run although the focus was in
-  // another window before.
+  // another window before. (The offscreen platform activates every window it shows, so here the
+  // window would have the focus without asking for it; a window manager may keep the focus where
+  // it was unless the window asks.)
   void escapeStopsTheRunWhereverTheFocusWas() {
     QWidget other;
     auto* field = new QLineEdit(&other);
