@@ -119,7 +119,6 @@ std::string roundedUpNumberText(float value) {
   if (readsBelow) {
     const Decimal d = splitScientific(buf);
     shown += std::pow(10.0, d.exponent - 6);
-    std::snprintf(buf, sizeof buf, "%.6e", shown);
   }
   // Laid out from the decimal itself: a float between would not keep the seventh digit.
   std::snprintf(buf, sizeof buf, "%.6e", std::fabs(shown));

@@ -75,7 +75,6 @@ class HintLabel : public QLabel {
     full_ = text;
     showFitting();
   }
-  const QString& hint() const { return full_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
