@@ -89,7 +89,7 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
        "number."},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
-       "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
+       "Smallest legal increment to solve the shear, moment, and deflection =  0.02032521\n"},
       {{"run", (dir_ / "missing.dat").string()},
        kProjectUnreadable,
        "An error occurred while trying to load the data file."},

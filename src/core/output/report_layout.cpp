@@ -473,7 +473,22 @@ class Paginator {
     }
     const int left = columns.front().x;
     const int right = columns.back().x + columns.back().width;
+    // The title a continued data table repeats on each page after its first.
+    const Table continued{TableStyle::Title, t.continuedTitleFormat, t.continuedTitle, {}};
+    const std::vector<Column> continuedColumns =
+        title || t.continuedTitle.empty() ? std::vector<Column>{} : columnsOf(continued);
+    const Row continuedRow = measureRow(splitTableCells(continued.header), continuedColumns);
+    const int continuedHeight = continuedColumns.empty() ? 0 : rowHeight(continuedRow.lineCount);
+    bool firstSegment = true;
     const auto openSegment = [&] {
+      if (!firstSegment && !continuedColumns.empty()) {
+        const int titleLeft = continuedColumns.front().x;
+        const int titleRight = continuedColumns.back().x + continuedColumns.back().width;
+        line(titleLeft, y_, titleRight, y_);
+        placeRowLines(continuedRow, continuedColumns, 0, continuedRow.lineCount, true);
+        line(titleLeft, y_, titleRight, y_);
+      }
+      firstSegment = false;
       line(left, y_, right, y_);
       if (hasHeader) {
         placeRowLines(header, columns, 0, header.lineCount, title);
@@ -502,7 +517,8 @@ class Paginator {
           break;
         }
         // A row that would fit on a fresh page moves there whole; a taller one is split.
-        const int freshRoom = bodyBottom() - bodyTop_ - headerHeight - 2 * kCellPadY;
+        const int freshRoom =
+            bodyBottom() - bodyTop_ - continuedHeight - headerHeight - 2 * kCellPadY;
         const bool splits = done > 0 || static_cast<int>(remaining) * lh > freshRoom;
         if (splits && fit > 0) {
           placeRowLines(row, columns, done, done + fit, title);

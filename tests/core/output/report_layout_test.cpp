@@ -187,6 +187,29 @@ TEST(ReportLayout, ALongTableContinuesOnTheNextPageWithItsHeaderRepeated) {
   EXPECT_EQ(expectedRow, 151);
 }
 
+// A table that names a continued title repeats it above the header on every page after its first.
+TEST(ReportLayout, AContinuedTableRepeatsItsTitle) {
+  Table t = dataTable(150);
+  t.continuedTitleFormat = "+^6000;";
+  t.continuedTitle = "Truck Number 3 - Truck Name: HS20 (continued)";
+  const std::vector<Page> pages = layoutReport(
+      linesThenBlocks(0, {Table{TableStyle::Title, "+^6000;", "Truck Number 3", {}}, t}), kPage,
+      kMeasurer);
+  ASSERT_GE(pages.size(), 3u);
+  const std::vector<Found> titles = findAll(pages, t.continuedTitle);
+  ASSERT_EQ(titles.size(), pages.size() - 1);
+  const std::vector<Found> headers = findAll(pages, "Description");
+  ASSERT_EQ(headers.size(), pages.size());
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    EXPECT_EQ(titles[i].page, static_cast<int>(i) + 2);
+    EXPECT_LT(titles[i].box.y, headers[i + 1].box.y);
+  }
+  // Every row still once.
+  for (int row : {1, 75, 150}) {
+    EXPECT_EQ(findAll(pages, "row " + std::to_string(row)).size(), 1u);
+  }
+}
+
 // A row taller than a whole page is split between pages, each part under the repeated header.
 TEST(ReportLayout, ARowTallerThanAPageContinuesOnTheNextPage) {
   Table t = dataTable(2);
