@@ -5,6 +5,7 @@
 #include "engine/envelopes.h"
 #include "engine/internal_forces.h"
 #include "engine/kernels.h"
+#include "engine/station_terms.h"
 #include "engine/truck_position.h"
 
 namespace tev {
@@ -152,54 +153,24 @@ void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& re
   }
   const std::vector<double>& solution = results.solution;
   for (int j = 1; j <= numSupports_; ++j) {
-    const double r = solution[j];
-    const double s = model_.supportDist[j];
-    for (int i = supportFirst_[j]; i < count; ++i) {
-      shear[i] += r;
-    }
-    if (all) {
-      const double* g = supportG_[j].data();
-      const double* gSlope = supportGSlope_[j].data();
-      for (int i = supportFirst_[j]; i < count; ++i) {
-        moment[i] += r * (x[i] - s);
-        deflection[i] += r * g[i];
-        rotation[i] += r * gSlope[i];
-      }
-    }
+    addSupportTerms(supportFirst_[j], count, all, solution[j], model_.supportDist[j], x,
+                    supportG_[j].data(), supportGSlope_[j].data(), shear, moment, deflection,
+                    rotation);
   }
   if (all) {
     for (int h = 1; h <= model_.numHinges; ++h) {
-      const double kink = solution[numSupports_ + 2 + h];
-      const double y = model_.hingeDist[h];
-      for (int i = hingeFirst_[h]; i < count; ++i) {
-        deflection[i] += kink * (x[i] - y);
-        rotation[i] += kink;
-      }
+      addHingeTerms(hingeFirst_[h], count, solution[numSupports_ + 2 + h], model_.hingeDist[h], x,
+                    deflection, rotation);
     }
   }
   const AxlesOnBeam& axles = results.axles;
   for (int n = 1; n <= axles.count; ++n) {
-    const double w = axles.load[n];
     const double p = axles.pos[n];
-    const int first = firstStation(x_, p, false);
-    for (int i = first; i < count; ++i) {
-      shear[i] -= w;
-    }
-    if (!all) {
-      continue;
-    }
     const int s = stationKernels_.segment(p);
-    const double c = stationKernels_.weight(s);
-    const double* g0 = stationKernels_.g0(s);
-    const double* g1 = stationKernels_.g1(s);
-    const double* r0 = stationKernels_.r0(s);
-    const double* r1 = stationKernels_.r1(s);
-    for (int i = first; i < count; ++i) {
-      const double d = x[i] - p;
-      moment[i] -= w * d;
-      deflection[i] -= w * (c * d * d * d / 6 + g0[i] + p * g1[i]);
-      rotation[i] -= w * (c * d * d / 2 + r0[i] + p * r1[i]);
-    }
+    const AxleRows rows{stationKernels_.weight(s), stationKernels_.g0(s), stationKernels_.g1(s),
+                        stationKernels_.r0(s), stationKernels_.r1(s)};
+    addAxleTerms(firstStation(x_, p, false), count, all, axles.load[n], p, rows, x, shear, moment,
+                 deflection, rotation);
   }
   const auto merge = [&](Envelope& upper, Envelope& lower, int k, float value) {
     if (merging) {
