@@ -59,21 +59,20 @@ FastPositionSolver::FastPositionSolver(const BeamModel& model, const FactoredSys
     fixedDeflection_.push_back(deflectionValue(model, system.flexStep, none, noAxles, at));
     fixedRotation_.push_back(rotationValue(model, system.flexStep, none, noAxles, at));
   }
-  supportFirst_.assign(static_cast<std::size_t>(numSupports_) + 1, 0);
-  supportG_.assign(static_cast<std::size_t>(numSupports_) + 1, {});
-  supportGSlope_.assign(static_cast<std::size_t>(numSupports_) + 1, {});
   for (int j = 1; j <= numSupports_; ++j) {
     const double s = model.supportDist[j];
-    supportFirst_[j] = firstStation(x_, s, false);
+    supportAt_.push_back(s);
+    supportFirst_.push_back(firstStation(x_, s, false));
     for (int i = 0; i < numStations_; ++i) {
-      supportG_[j].push_back(kernelG(model, system.flexStep, x_[i], s));
-      supportGSlope_[j].push_back(kernelGSlope(model, system.flexStep, x_[i], s));
+      supportG_.push_back(kernelG(model, system.flexStep, x_[i], s));
+      supportGSlope_.push_back(kernelGSlope(model, system.flexStep, x_[i], s));
     }
   }
-  hingeFirst_.assign(static_cast<std::size_t>(model.numHinges) + 1, 0);
   for (int h = 1; h <= model.numHinges; ++h) {
-    hingeFirst_[h] = firstStation(x_, model.hingeDist[h], true);
+    hingeAt_.push_back(model.hingeDist[h]);
+    hingeFirst_.push_back(firstStation(x_, model.hingeDist[h], true));
   }
+  axleTerms_.reserve(kMaxAxles);
   for (std::vector<double>* values : {&shear_, &moment_, &deflection_, &rotation_}) {
     values->assign(static_cast<std::size_t>(numStations_), 0.0);
   }
@@ -136,42 +135,39 @@ void FastPositionSolver::solve(RunResults& results) {
 
 void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& results) {
   const int count = numStations_;
-  const double* x = x_.data();
-  double* shear = shear_.data();
-  double* moment = moment_.data();
-  double* deflection = deflection_.data();
-  double* rotation = rotation_.data();
-  std::fill(shear_.begin(), shear_.end(), 0.0);
-  if (all) {
-    std::fill(moment_.begin(), moment_.end(), 0.0);
-    const double a = results.constA;
-    const double b = results.constB;
-    for (int i = 0; i < count; ++i) {
-      deflection[i] = a * x[i] + b;
-      rotation[i] = a;
-    }
-  }
   const std::vector<double>& solution = results.solution;
-  for (int j = 1; j <= numSupports_; ++j) {
-    addSupportTerms(supportFirst_[j], count, all, solution[j], model_.supportDist[j], x,
-                    supportG_[j].data(), supportGSlope_[j].data(), shear, moment, deflection,
-                    rotation);
-  }
-  if (all) {
-    for (int h = 1; h <= model_.numHinges; ++h) {
-      addHingeTerms(hingeFirst_[h], count, solution[numSupports_ + 2 + h], model_.hingeDist[h], x,
-                    deflection, rotation);
-    }
-  }
   const AxlesOnBeam& axles = results.axles;
+  axleTerms_.clear();
   for (int n = 1; n <= axles.count; ++n) {
     const double p = axles.pos[n];
     const int s = stationKernels_.segment(p);
-    const AxleRows rows{stationKernels_.weight(s), stationKernels_.g0(s), stationKernels_.g1(s),
-                        stationKernels_.r0(s), stationKernels_.r1(s)};
-    addAxleTerms(firstStation(x_, p, false), count, all, axles.load[n], p, rows, x, shear, moment,
-                 deflection, rotation);
+    axleTerms_.push_back({firstStation(x_, p, false), axles.load[n], p, stationKernels_.weight(s),
+                          stationKernels_.g0(s), stationKernels_.g1(s), stationKernels_.r0(s),
+                          stationKernels_.r1(s)});
   }
+  StationTerms terms;
+  terms.count = count;
+  terms.all = all;
+  terms.x = x_.data();
+  terms.a = results.constA;
+  terms.b = results.constB;
+  terms.numSupports = numSupports_;
+  terms.reaction = solution.data() + 1;
+  terms.supportAt = supportAt_.data();
+  terms.supportFirst = supportFirst_.data();
+  terms.supportG = supportG_.data();
+  terms.supportGSlope = supportGSlope_.data();
+  terms.numHinges = model_.numHinges;
+  terms.kink = solution.data() + numSupports_ + 3;
+  terms.hingeAt = hingeAt_.data();
+  terms.hingeFirst = hingeFirst_.data();
+  terms.numAxles = axles.count;
+  terms.axles = axleTerms_.data();
+  sumStationTerms(terms, {shear_.data(), moment_.data(), deflection_.data(), rotation_.data()});
+  const double* shear = shear_.data();
+  const double* moment = moment_.data();
+  const double* deflection = deflection_.data();
+  const double* rotation = rotation_.data();
   const auto merge = [&](Envelope& upper, Envelope& lower, int k, float value) {
     if (merging) {
       mergeBound(upper, lower, k, value, results);

@@ -5,6 +5,7 @@
 #include "engine/axle_kernel_table.h"
 #include "engine/run_results.h"
 #include "engine/solver.h"
+#include "engine/station_terms.h"
 #include "engine/truck_positions.h"
 #include "model/beam_model.h"
 
@@ -46,14 +47,17 @@ class FastPositionSolver {
   int numStations_ = 0;
   std::vector<double> x_;  // station distances, from 0
   std::vector<double> fixedShear_, fixedMoment_, fixedDeflection_, fixedRotation_;
-  std::vector<int> supportFirst_;  // first station at or right of each support (from 1)
-  std::vector<int> hingeFirst_;    // first station strictly right of each hinge (from 1)
-  std::vector<std::vector<double>> supportG_, supportGSlope_;  // [support][station]
+  // From 0 for the station sums: the supports' and hinges' places, their first stations (at or
+  // right of a support, strictly right of a hinge) and the supports' kernels [support][station].
+  std::vector<double> supportAt_, hingeAt_;
+  std::vector<int> supportFirst_, hingeFirst_;
+  std::vector<double> supportG_, supportGSlope_;
   AxleKernelTable stationKernels_;
   AxleKernelTable supportKernels_;
 
   // Working values of one position, sized once.
   std::vector<double> rhs_, shear_, moment_, deflection_, rotation_;
+  std::vector<AxleTerm> axleTerms_;
 };
 
 }  // namespace tev
