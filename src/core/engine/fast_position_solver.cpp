@@ -31,6 +31,15 @@ int firstStation(const std::vector<double>& x, double a, bool strict) {
   return static_cast<int>(it - x.begin());
 }
 
+// values[i] = fixed[i] + sums[i] x scale, rounded to single precision. A scale of 1 changes no bit
+// of a product, so shear and moment take the same loop.
+void roundSums(int count, const double* __restrict fixed, const double* __restrict sums,
+               double scale, float* __restrict values) {
+  for (int i = 0; i < count; ++i) {
+    values[i] = static_cast<float>(fixed[i] + sums[i] * scale);
+  }
+}
+
 }  // namespace
 
 FastPositionSolver::FastPositionSolver(const BeamModel& model, const FactoredSystem& system,
@@ -164,30 +173,23 @@ void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& re
   terms.numAxles = axles.count;
   terms.axles = axleTerms_.data();
   sumStationTerms(terms, {shear_.data(), moment_.data(), deflection_.data(), rotation_.data()});
-  const double* shear = shear_.data();
-  const double* moment = moment_.data();
-  const double* deflection = deflection_.data();
-  const double* rotation = rotation_.data();
-  const auto merge = [&](Envelope& upper, Envelope& lower, int k, float value) {
+  const auto finish = [&](const std::vector<double>& fixed, const std::vector<double>& sums,
+                          double scale, std::vector<float>& values, Envelope& upper,
+                          Envelope& lower) {
+    roundSums(count, fixed.data(), sums.data(), scale, values.data() + 1);
     if (merging) {
-      mergeBound(upper, lower, k, value, results);
+      mergeBounds(upper, lower, values, count, results);
     }
   };
-  for (int i = 0; i < count; ++i) {
-    const int k = i + 1;
-    results.shear[k] = static_cast<float>(fixedShear_[i] + shear[i]);
-    merge(results.shearUpper, results.shearLower, k, results.shear[k]);
-    if (!all) {
-      continue;
-    }
-    results.moment[k] = static_cast<float>(fixedMoment_[i] + moment[i]);
-    merge(results.momentUpper, results.momentLower, k, results.moment[k]);
-    results.deflection[k] =
-        static_cast<float>(fixedDeflection_[i] + deflection[i] * deflectionScale_);
-    merge(results.deflectionUpper, results.deflectionLower, k, results.deflection[k]);
-    results.rotation[k] = static_cast<float>(fixedRotation_[i] + rotation[i] * rotationScale_);
-    merge(results.rotationUpper, results.rotationLower, k, results.rotation[k]);
+  finish(fixedShear_, shear_, 1.0, results.shear, results.shearUpper, results.shearLower);
+  if (!all) {
+    return;
   }
+  finish(fixedMoment_, moment_, 1.0, results.moment, results.momentUpper, results.momentLower);
+  finish(fixedDeflection_, deflection_, deflectionScale_, results.deflection,
+         results.deflectionUpper, results.deflectionLower);
+  finish(fixedRotation_, rotation_, rotationScale_, results.rotation, results.rotationUpper,
+         results.rotationLower);
 }
 
 }  // namespace tev
