@@ -43,21 +43,19 @@ int AxleKernelTable::segment(double a) const {
                           boundary_.begin());
 }
 
-double AxleKernelTable::g(int i, double a) const {
+double AxleKernelTable::g(int i, double a, int s) const {
   const double d = points_[i] - a;
   if (d <= 0) {
     return 0.0;
   }
-  const int s = segment(a);
   return weight_[s] * d * d * d / 6 + g0(s)[i] + a * g1(s)[i];
 }
 
-double AxleKernelTable::gSlope(int i, double a) const {
+double AxleKernelTable::gSlope(int i, double a, int s) const {
   const double d = points_[i] - a;
   if (d <= 0) {
     return 0.0;
   }
-  const int s = segment(a);
   return weight_[s] * d * d / 2 + r0(s)[i] + a * r1(s)[i];
 }
 

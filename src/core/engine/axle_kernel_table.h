@@ -33,9 +33,10 @@ class AxleKernelTable {
   const double* r0(int segment) const { return row(segment, 2); }
   const double* r1(int segment) const { return row(segment, 3); }
 
-  // g(x_i, a) and g'(x_i, a) for point i, as the tables give them.
-  double g(int i, double a) const;
-  double gSlope(int i, double a) const;
+  // g(x_i, a) and g'(x_i, a) for point i, as the tables give them, with segment(a) found once
+  // for every point.
+  double g(int i, double a, int segment) const;
+  double gSlope(int i, double a, int segment) const;
 
  private:
   const double* row(int segment, int which) const {

@@ -82,6 +82,7 @@ FastPositionSolver::FastPositionSolver(const BeamModel& model, const FactoredSys
     hingeFirst_.push_back(firstStation(x_, model.hingeDist[h], true));
   }
   axleTerms_.reserve(kMaxAxles);
+  axleSegments_.reserve(kMaxAxles);
   for (std::vector<double>* values : {&shear_, &moment_, &deflection_, &rotation_}) {
     values->assign(static_cast<std::size_t>(numStations_), 0.0);
   }
@@ -92,6 +93,7 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
   results.truckDirection = direction;
   results.frontAxlePos = frontAxlePos;
   results.axles = placeTruck(model_, results.currentTruck, direction, frontAxlePos);
+  placeAxleTerms(results.axles);
   solve(results);
   // With no axle on the beam the load case is that of the fixed loads alone, which started every
   // bound; the sums here may differ from it by rounding, and noise must not move a bound.
@@ -109,6 +111,20 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
   evaluateStations(all, merging, results);
 }
 
+void FastPositionSolver::placeAxleTerms(const AxlesOnBeam& axles) {
+  axleTerms_.clear();
+  axleSegments_.clear();
+  for (int n = 1; n <= axles.count; ++n) {
+    const double p = axles.pos[n];
+    // Both tables have the section boundaries of the model: one segment for both.
+    const int s = stationKernels_.segment(p);
+    axleSegments_.push_back(s);
+    axleTerms_.push_back({firstStation(x_, p, false), axles.load[n], p, stationKernels_.weight(s),
+                          stationKernels_.g0(s), stationKernels_.g1(s), stationKernels_.r0(s),
+                          stationKernels_.r1(s)});
+  }
+}
+
 void FastPositionSolver::solve(RunResults& results) {
   const AxlesOnBeam& axles = results.axles;
   const int ns = numSupports_;
@@ -116,8 +132,9 @@ void FastPositionSolver::solve(RunResults& results) {
   for (int n = 1; n <= axles.count; ++n) {
     const double w = axles.load[n];
     const double p = axles.pos[n];
+    const int segment = axleSegments_[n - 1];
     for (int i = 1; i <= ns; ++i) {
-      rhs_[i] += w * supportKernels_.g(i - 1, p);
+      rhs_[i] += w * supportKernels_.g(i - 1, p, segment);
     }
     rhs_[ns + 1] += w;
     rhs_[ns + 2] += w * (length_ - p);
@@ -145,15 +162,6 @@ void FastPositionSolver::solve(RunResults& results) {
 void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& results) {
   const int count = numStations_;
   const std::vector<double>& solution = results.solution;
-  const AxlesOnBeam& axles = results.axles;
-  axleTerms_.clear();
-  for (int n = 1; n <= axles.count; ++n) {
-    const double p = axles.pos[n];
-    const int s = stationKernels_.segment(p);
-    axleTerms_.push_back({firstStation(x_, p, false), axles.load[n], p, stationKernels_.weight(s),
-                          stationKernels_.g0(s), stationKernels_.g1(s), stationKernels_.r0(s),
-                          stationKernels_.r1(s)});
-  }
   StationTerms terms;
   terms.count = count;
   terms.all = all;
@@ -170,7 +178,7 @@ void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& re
   terms.kink = solution.data() + numSupports_ + 3;
   terms.hingeAt = hingeAt_.data();
   terms.hingeFirst = hingeFirst_.data();
-  terms.numAxles = axles.count;
+  terms.numAxles = static_cast<int>(axleTerms_.size());
   terms.axles = axleTerms_.data();
   sumStationTerms(terms, {shear_.data(), moment_.data(), deflection_.data(), rotation_.data()});
   const auto finish = [&](const std::vector<double>& fixed, const std::vector<double>& sums,

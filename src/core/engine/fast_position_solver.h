@@ -29,6 +29,8 @@ class FastPositionSolver {
   void solveAndMerge(Direction direction, float frontAxlePos, Merge merge, RunResults& results);
 
  private:
+  // The axles' segments and station terms, found once for the solve and the stations.
+  void placeAxleTerms(const AxlesOnBeam& axles);
   void solve(RunResults& results);
   // The station values of the position; merged into the envelopes only when `merging`.
   void evaluateStations(bool all, bool merging, RunResults& results);
@@ -58,6 +60,7 @@ class FastPositionSolver {
   // Working values of one position, sized once.
   std::vector<double> rhs_, shear_, moment_, deflection_, rotation_;
   std::vector<AxleTerm> axleTerms_;
+  std::vector<int> axleSegments_;
 };
 
 }  // namespace tev

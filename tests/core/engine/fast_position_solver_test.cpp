@@ -46,8 +46,9 @@ TEST(AxleKernelTable, AgreesWithTheKernelsAnywhere) {
           const double g = kernelG(model, flex, points[i], a);
           const double slope = kernelGSlope(model, flex, points[i], a);
           const double scale = std::pow(length, 3) * 1e-11;
-          EXPECT_NEAR(table.g(static_cast<int>(i), a), g, scale) << points[i] << " " << a;
-          EXPECT_NEAR(table.gSlope(static_cast<int>(i), a), slope, scale / length);
+          const int s = table.segment(a);
+          EXPECT_NEAR(table.g(static_cast<int>(i), a, s), g, scale) << points[i] << " " << a;
+          EXPECT_NEAR(table.gSlope(static_cast<int>(i), a, s), slope, scale / length);
         }
       }
     }
