@@ -17,13 +17,13 @@ namespace tev::detail {
 //   multiply-add, is exact (u / 2 is not below the smallest subnormal for |v| >= 2^-1018).
 // - q + e r = v / 6 - e 2^-54 / 6 lies within about u 2^-54 of v / 6, far inside u / 6, and the
 //   second fused multiply-add rounds it once: to RN(v / 6).
-// When e is 0, q is the quotient itself (and keeps the sign of a zero v); when e is not finite,
-// so is v, and q is what the division gives.
+// When e is 0, q is the quotient itself (and keeps the sign of a zero v); e is NaN only for an
+// infinite or NaN v, and q is then what the division gives. One comparison tells both apart.
 inline double sixth(double v) {
   constexpr double kSixth = 1.0 / 6;
   const double q = v * kSixth;
   const double e = std::fma(-6.0, q, v);
-  return e != 0 && std::isfinite(e) ? std::fma(e, kSixth, q) : q;
+  return std::islessgreater(e, 0.0) ? std::fma(e, kSixth, q) : q;
 }
 
 }  // namespace tev::detail

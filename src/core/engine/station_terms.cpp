@@ -56,9 +56,10 @@ TEV_INLINE void addShear(int first, int count, double v, double* __restrict shea
 
 TEV_INLINE void addSupport(int first, int count, double r, double s, const double* __restrict x,
                            const double* __restrict g, const double* __restrict gSlope,
-                           double* __restrict moment, double* __restrict deflection,
-                           double* __restrict rotation) {
+                           double* __restrict shear, double* __restrict moment,
+                           double* __restrict deflection, double* __restrict rotation) {
   for (int i = first; i < count; ++i) {
+    shear[i] += r;
     moment[i] += r * (x[i] - s);
     deflection[i] += r * g[i];
     rotation[i] += r * gSlope[i];
@@ -77,38 +78,44 @@ template <VectorIsa isa>
 TEV_INLINE void addAxle(int first, int count, double w, double p, double c,
                         const double* __restrict g0, const double* __restrict g1,
                         const double* __restrict r0, const double* __restrict r1,
-                        const double* __restrict x, double* __restrict moment,
-                        double* __restrict deflection, double* __restrict rotation) {
+                        const double* __restrict x, double* __restrict shear,
+                        double* __restrict moment, double* __restrict deflection,
+                        double* __restrict rotation) {
   for (int i = first; i < count; ++i) {
     const double d = x[i] - p;
+    shear[i] -= w;
     moment[i] -= w * d;
     deflection[i] -= w * (sixthOf<isa>(c * d * d * d) + g0[i] + p * g1[i]);
     rotation[i] -= w * (c * d * d / 2 + r0[i] + p * r1[i]);
   }
 }
 
+// Shear alone where only the shear is wanted; otherwise each term in one pass over its stations.
 template <VectorIsa isa>
 TEV_INLINE void sumTerms(const StationTerms& t, const StationSums& sums) {
   const int count = t.count;
   startSums(count, t.all, t.a, t.b, t.x, sums.shear, sums.moment, sums.deflection, sums.rotation);
-  for (int j = 0; j < t.numSupports; ++j) {
-    addShear(t.supportFirst[j], count, t.reaction[j], sums.shear);
-    if (t.all) {
-      const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(j) * count;
-      addSupport(t.supportFirst[j], count, t.reaction[j], t.supportAt[j], t.x, t.supportG + row,
-                 t.supportGSlope + row, sums.moment, sums.deflection, sums.rotation);
+  if (!t.all) {
+    for (int j = 0; j < t.numSupports; ++j) {
+      addShear(t.supportFirst[j], count, t.reaction[j], sums.shear);
     }
+    for (int n = 0; n < t.numAxles; ++n) {
+      addShear(t.axles[n].first, count, -t.axles[n].w, sums.shear);
+    }
+    return;
   }
-  for (int h = 0; t.all && h < t.numHinges; ++h) {
+  for (int j = 0; j < t.numSupports; ++j) {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(j) * count;
+    addSupport(t.supportFirst[j], count, t.reaction[j], t.supportAt[j], t.x, t.supportG + row,
+               t.supportGSlope + row, sums.shear, sums.moment, sums.deflection, sums.rotation);
+  }
+  for (int h = 0; h < t.numHinges; ++h) {
     addHinge(t.hingeFirst[h], count, t.kink[h], t.hingeAt[h], t.x, sums.deflection, sums.rotation);
   }
   for (int n = 0; n < t.numAxles; ++n) {
     const AxleTerm& a = t.axles[n];
-    addShear(a.first, count, -a.w, sums.shear);
-    if (t.all) {
-      addAxle<isa>(a.first, count, a.w, a.p, a.c, a.g0, a.g1, a.r0, a.r1, t.x, sums.moment,
-                   sums.deflection, sums.rotation);
-    }
+    addAxle<isa>(a.first, count, a.w, a.p, a.c, a.g0, a.g1, a.r0, a.r1, t.x, sums.shear,
+                 sums.moment, sums.deflection, sums.rotation);
   }
 }
 
