@@ -22,8 +22,9 @@ class AxleKernelTable {
   AxleKernelTable(const BeamModel& model, const std::vector<double>& flexStep,
                   const std::vector<double>& points);
 
-  // The segment of a force at a: the number of section boundaries at or left of it.
-  int segment(double a) const;
+  // The segment of a force at a: the number of section boundaries at or left of it. The search
+  // walks from segment `near`, which costs little when a is near it.
+  int segment(double a, int near = 0) const;
 
   double weight(int segment) const { return weight_[segment]; }  // C_s
 

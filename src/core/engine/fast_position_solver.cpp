@@ -19,10 +19,19 @@ void roundSums(int count, const double* __restrict fixed, const double* __restri
   }
 }
 
+// sums[m] += column[m] x v for m < count.
+void addScaled(int count, double v, const double* __restrict column, double* __restrict sums) {
+  for (int m = 0; m < count; ++m) {
+    sums[m] += column[m] * v;
+  }
+}
+
 }  // namespace
 
 FastPositionSolver::FastPositionSolver(const FastRunTables& tables)
-    : t_(tables), rhs_(static_cast<std::size_t>(tables.size) + 1, 0.0) {
+    : t_(tables),
+      rhs_(static_cast<std::size_t>(tables.size) + 1, 0.0),
+      residualSums_(static_cast<std::size_t>(tables.size), 0.0) {
   axleTerms_.reserve(kMaxAxles);
   axleSegments_.reserve(kMaxAxles);
   for (std::vector<double>* values : {&shear_, &moment_, &deflection_, &rotation_}) {
@@ -56,12 +65,14 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
 void FastPositionSolver::placeAxleTerms(const AxlesOnBeam& axles) {
   axleTerms_.clear();
   axleSegments_.clear();
+  // The axles stand in order, and a position near the last: each search walks from the last find.
   for (int n = 1; n <= axles.count; ++n) {
     const double p = axles.pos[n];
     // Both tables have the section boundaries of the model: one segment for both.
-    const int s = t_.stationKernels.segment(p);
+    const int s = nearSegment_ = t_.stationKernels.segment(p, nearSegment_);
+    nearStation_ = t_.firstStationFrom(p, nearStation_);
     axleSegments_.push_back(s);
-    axleTerms_.push_back({t_.firstStationFrom(p), axles.load[n], p, t_.stationKernels.weight(s),
+    axleTerms_.push_back({nearStation_, axles.load[n], p, t_.stationKernels.weight(s),
                           t_.stationKernels.g0(s), t_.stationKernels.g1(s), t_.stationKernels.r0(s),
                           t_.stationKernels.r1(s)});
   }
@@ -70,14 +81,15 @@ void FastPositionSolver::placeAxleTerms(const AxlesOnBeam& axles) {
 void FastPositionSolver::solve(RunResults& results) {
   const AxlesOnBeam& axles = results.axles;
   const int ns = t_.numSupports;
+  const int size = t_.size;
   std::copy(t_.fixedRhs.begin(), t_.fixedRhs.end(), rhs_.begin());
+  const AxleKernelTable& kernels = t_.supportKernels;
   for (int n = 1; n <= axles.count; ++n) {
     const double w = axles.load[n];
     const double p = axles.pos[n];
-    const int segment = axleSegments_[n - 1];
-    for (int i = 1; i <= ns; ++i) {
-      rhs_[i] += w * t_.supportKernels.g(i - 1, p, segment);
-    }
+    const int s = axleSegments_[n - 1];
+    addAxleKernels(ns, w, p, kernels.weight(s), t_.supportAt.data(), kernels.g0(s), kernels.g1(s),
+                   rhs_.data() + 1);
     rhs_[ns + 1] += w;
     rhs_[ns + 2] += w * (t_.length - p);
     for (int h = 1; h <= t_.model.numHinges; ++h) {
@@ -91,13 +103,17 @@ void FastPositionSolver::solve(RunResults& results) {
   substituteLoadVector(t_.system, rhs_, results.solution);
   results.constA = results.solution[ns + 1];
   results.constB = results.solution[ns + 2];
-  for (int m = 1; m <= t_.size; ++m) {
-    double sum = 0.0;
-    const std::vector<double>& row = t_.system.initialMatrix[m];
-    for (int c = 1; c <= t_.size; ++c) {
-      sum += row[c] * results.solution[c];
-    }
-    results.reactionError[m] = std::abs(t_.inverseRowSums[m] * (results.initialRhs[m] - sum));
+  // The residual of each equation, its sum over the columns in column order as written, taken for
+  // all equations at once.
+  std::fill(residualSums_.begin(), residualSums_.end(), 0.0);
+  for (int c = 1; c <= size; ++c) {
+    addScaled(size, results.solution[c],
+              t_.initialColumns.data() + static_cast<std::ptrdiff_t>(c) * (size + 1) + 1,
+              residualSums_.data());
+  }
+  for (int m = 1; m <= size; ++m) {
+    results.reactionError[m] =
+        std::abs(t_.inverseRowSums[m] * (results.initialRhs[m] - residualSums_[m - 1]));
   }
 }
 

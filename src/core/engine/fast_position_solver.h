@@ -32,8 +32,11 @@ class FastPositionSolver {
 
   // Working values of one position, sized once.
   std::vector<double> rhs_, shear_, moment_, deflection_, rotation_;
+  std::vector<double> residualSums_;
   std::vector<AxleTerm> axleTerms_;
   std::vector<int> axleSegments_;
+  int nearSegment_ = 0;  // where the searches of the next axle start
+  int nearStation_ = 0;
 };
 
 }  // namespace tev

@@ -67,10 +67,23 @@ FastRunTables::FastRunTables(const BeamModel& m, const FactoredSystem& s, const 
     hingeAt.push_back(m.hingeDist[h]);
     hingeFirst.push_back(firstStation(x, m.hingeDist[h], true));
   }
+  initialColumns.assign(static_cast<std::size_t>(size + 1) * (size + 1), 0.0);
+  for (int c = 1; c <= size; ++c) {
+    for (int r = 1; r <= size; ++r) {
+      initialColumns[static_cast<std::size_t>(c) * (size + 1) + r] = s.initialMatrix[r][c];
+    }
+  }
 }
 
-int FastRunTables::firstStationFrom(double a) const {
-  return firstStation(x, a, false);
+int FastRunTables::firstStationFrom(double a, int near) const {
+  int i = std::clamp(near, 0, numStations);
+  while (i > 0 && x[i - 1] >= a) {
+    --i;
+  }
+  while (i < numStations && x[i] < a) {
+    ++i;
+  }
+  return i;
 }
 
 }  // namespace tev

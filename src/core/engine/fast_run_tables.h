@@ -40,8 +40,12 @@ struct FastRunTables {
   AxleKernelTable stationKernels;
   AxleKernelTable supportKernels;
 
-  // The first station at or right of a.
-  int firstStationFrom(double a) const;
+  // initialMatrix by columns, for the error estimate: column c (from 1) at c x (size + 1).
+  std::vector<double> initialColumns;
+
+  // The first station at or right of a, walking from station `near`, which costs little when a is
+  // near it.
+  int firstStationFrom(double a, int near) const;
 };
 
 }  // namespace tev

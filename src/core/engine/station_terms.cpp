@@ -91,8 +91,13 @@ TEV_INLINE void addAxle(int first, int count, double w, double p, double c,
 }
 
 // Shear alone where only the shear is wanted; otherwise each term in one pass over its stations.
+struct SumTerms {
+  template <VectorIsa isa>
+  TEV_INLINE static void run(const StationTerms& t, const StationSums& sums);
+};
+
 template <VectorIsa isa>
-TEV_INLINE void sumTerms(const StationTerms& t, const StationSums& sums) {
+TEV_INLINE void SumTerms::run(const StationTerms& t, const StationSums& sums) {
   const int count = t.count;
   startSums(count, t.all, t.a, t.b, t.x, sums.shear, sums.moment, sums.deflection, sums.rotation);
   if (!t.all) {
@@ -119,19 +124,53 @@ TEV_INLINE void sumTerms(const StationTerms& t, const StationSums& sums) {
   }
 }
 
-void sumBase(const StationTerms& t, const StationSums& sums) {
-  sumTerms<VectorIsa::Base>(t, sums);
+// Where the point is not right of the force the kernel is 0; the lanes there compute a value
+// that is not taken.
+struct AxleKernels {
+  template <VectorIsa isa>
+  TEV_INLINE static void run(int count, double w, double p, double c,
+                             const double* __restrict points, const double* __restrict g0,
+                             const double* __restrict g1, double* __restrict sums) {
+    for (int i = 0; i < count; ++i) {
+      const double d = points[i] - p;
+      const double g = sixthOf<isa>(c * d * d * d) + g0[i] + p * g1[i];
+      sums[i] += w * (d > 0 ? g : 0.0);
+    }
+  }
+};
+
+// A kernel's run<isa> built for each instruction set; the one chosen is called.
+template <typename Kernel, typename... Args>
+void onBase(Args... args) {
+  Kernel::template run<VectorIsa::Base>(args...);
 }
 
 #ifdef TEV_VECTOR_ISAS
-TEV_TARGET_AVX2 void sumAvx2(const StationTerms& t, const StationSums& sums) {
-  sumTerms<VectorIsa::Avx2>(t, sums);
+template <typename Kernel, typename... Args>
+TEV_TARGET_AVX2 void onAvx2(Args... args) {
+  Kernel::template run<VectorIsa::Avx2>(args...);
 }
 
-TEV_TARGET_AVX512 void sumAvx512(const StationTerms& t, const StationSums& sums) {
-  sumTerms<VectorIsa::Avx512>(t, sums);
+template <typename Kernel, typename... Args>
+TEV_TARGET_AVX512 void onAvx512(Args... args) {
+  Kernel::template run<VectorIsa::Avx512>(args...);
 }
 #endif
+
+template <typename Kernel, typename... Args>
+void dispatch(VectorIsa isa, Args... args) {
+#ifdef TEV_VECTOR_ISAS
+  switch (isa) {
+    case VectorIsa::Avx512:
+      return onAvx512<Kernel>(args...);
+    case VectorIsa::Avx2:
+      return onAvx2<Kernel>(args...);
+    case VectorIsa::Base:
+      break;
+  }
+#endif
+  onBase<Kernel>(args...);
+}
 
 }  // namespace
 
@@ -154,17 +193,12 @@ VectorIsa bestVectorIsa() {
 }
 
 void sumStationTerms(const StationTerms& terms, const StationSums& sums, VectorIsa isa) {
-#ifdef TEV_VECTOR_ISAS
-  switch (isa) {
-    case VectorIsa::Avx512:
-      return sumAvx512(terms, sums);
-    case VectorIsa::Avx2:
-      return sumAvx2(terms, sums);
-    case VectorIsa::Base:
-      break;
-  }
-#endif
-  sumBase(terms, sums);
+  dispatch<SumTerms, const StationTerms&, const StationSums&>(isa, terms, sums);
+}
+
+void addAxleKernels(int count, double w, double p, double c, const double* points, const double* g0,
+                    const double* g1, double* sums, VectorIsa isa) {
+  dispatch<AxleKernels>(isa, count, w, p, c, points, g0, g1, sums);
 }
 
 }  // namespace tev

@@ -60,4 +60,10 @@ VectorIsa bestVectorIsa();
 void sumStationTerms(const StationTerms& terms, const StationSums& sums,
                      VectorIsa isa = bestVectorIsa());
 
+// The axles' share of the supports' equations: sums[i] += w g(points[i], p) for i < count, with
+// the kernel g of a force at p in a segment of weight c and the table rows g0, g1 of the points,
+// and g = 0 where points[i] <= p.
+void addAxleKernels(int count, double w, double p, double c, const double* points, const double* g0,
+                    const double* g1, double* sums, VectorIsa isa = bestVectorIsa());
+
 }  // namespace tev

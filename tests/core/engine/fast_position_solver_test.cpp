@@ -55,6 +55,29 @@ TEST(AxleKernelTable, AgreesWithTheKernelsAnywhere) {
   }
 }
 
+// The segment search walks from any segment to the same answer as a search over all boundaries.
+TEST(AxleKernelTable, FindsTheSegmentFromAnyStart) {
+  RandomModels random(12);
+  for (int trial = 0; trial < 20; ++trial) {
+    const BeamModel model = random.next();
+    const AxleKernelTable table(model, flexSteps(model), {0.0});
+    // The boundaries: every section end but the beam's.
+    const std::vector<double> ends(model.sectionEnd.begin() + 1,
+                                   model.sectionEnd.begin() + model.numSections);
+    std::vector<double> at = {-1.0, 0.0, static_cast<double>(model.beamLength()) + 1.0};
+    for (double e : ends) {
+      at.insert(at.end(), {e, std::nextafter(e, 0.0), e + 1e-3});
+    }
+    for (double a : at) {
+      const int expected =
+          static_cast<int>(std::upper_bound(ends.begin(), ends.end(), a) - ends.begin());
+      for (int near = -1; near <= model.numSections + 1; ++near) {
+        EXPECT_EQ(table.segment(a, near), expected) << a << " from " << near;
+      }
+    }
+  }
+}
+
 long equivalenceModels() {
   const char* text = std::getenv("TEV_EQUIVALENCE_MODELS");
   return text != nullptr ? std::atol(text) : 300;

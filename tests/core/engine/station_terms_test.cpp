@@ -154,5 +154,38 @@ TEST(StationTerms, SumsEachStationInTheWrittenOrder) {
   }
 }
 
+// The axles' share of the supports' equations, as written and on every instruction set: zero
+// where the point is not right of the force, a force on a point included.
+TEST(StationTerms, AxleKernelsAtPointsAsWritten) {
+  std::mt19937 rng(8);
+  std::uniform_real_distribution<double> value(-1e3, 1e3);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int count = std::uniform_int_distribution<int>(1, 13)(rng);
+    std::vector<double> points, g0, g1;
+    double at = value(rng);
+    for (int i = 0; i < count; ++i) {
+      points.push_back(at += std::uniform_real_distribution<double>(0.5, 40.0)(rng));
+      g0.push_back(value(rng));
+      g1.push_back(value(rng));
+    }
+    const double p = trial % 4 == 0 ? points[trial % count] : value(rng);
+    const double w = value(rng), c = std::abs(value(rng));
+    std::vector<double> expected(count, 3.0);
+    for (int i = 0; i < count; ++i) {
+      const double d = points[i] - p;
+      expected[i] += w * (d > 0 ? c * d * d * d / 6 + g0[i] + p * g1[i] : 0.0);
+    }
+    for (VectorIsa isa : {VectorIsa::Base, VectorIsa::Avx2, VectorIsa::Avx512}) {
+      if (isa > bestVectorIsa()) {
+        continue;
+      }
+      std::vector<double> sums(count, 3.0);
+      addAxleKernels(count, w, p, c, points.data(), g0.data(), g1.data(), sums.data(), isa);
+      EXPECT_EQ(std::memcmp(sums.data(), expected.data(), count * sizeof(double)), 0)
+          << "trial " << trial << ", set " << static_cast<int>(isa);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tev
