@@ -2,11 +2,22 @@
 // run. Counters: ref_s and fast_s (seconds per run, or per the same first positions where the
 // reference would take too long), fast_cpu_s (the processor time of the fast run on one thread,
 // which other programs on the machine disturb less than the wall clock), fast_all_cores_s (the
-// fast path with a thread per core),
-// fast_frames_s and frames (one thread, handing out about 30 frames a second as a window), ratio
-// (reference over fast on one thread), positions, stations, ns_per_pos_station (fast), and
-// floor_ratio: the fast time per (position x station) over the arithmetic floor of
-// (unknowns + axles) x 4 multiply-adds at the rate measured by BM_MultiplyAddRate.
+// fast path with a thread per core), fast_frames_s and frames (one thread, handing out about 30
+// frames a second as a window), ratio (reference over fast on one thread), positions, stations,
+// ns_per_pos_station (fast), and floor_ratio: the fast time per (position x station) over the
+// arithmetic floor of (unknowns + axles) x 4 multiply-adds at the rate measured by
+// BM_MultiplyAddRate. All times start after the tables are built.
+//
+// Where the time of the heaviest model (c) goes, one thread, by profile: the station sums about
+// 60 % (the axles two thirds of it: some 4e8 axle-station terms of about 22 vector operations per
+// 8 stations, with 4 doubles of the axle's kernel table per station read from the second-level
+// cache; supports and hinges the rest, 5e8 terms of a few operations); the solve about 17 % (the
+// back substitution is one chain of dependent subtractions, and the load vector, the forward
+// substitution and the error estimate go one position at a time); rounding the station values and
+// merging them about 10 %. Building the tables (the fixed loads' share and the supports' kernels at
+// every station) takes about another 9 % on one thread before the timed span. Every sum keeps its
+// written order, so that the results stay the same to the bit: no reassociation across terms,
+// no fused multiply-add, and the division by 6 only in a form that rounds as it does.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
