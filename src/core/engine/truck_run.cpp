@@ -204,8 +204,10 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
       failures[0] = std::current_exception();
       stop = true;
     }
+    // The calling thread keeps reporting progress until the others end, and sees their end within
+    // a millisecond: the parts are equal, so it rarely waits long.
     while (running > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       askToGoOn();
     }
   }
