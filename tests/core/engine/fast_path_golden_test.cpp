@@ -90,12 +90,23 @@ struct Case {
   // 0: the model's minimum increment; below 0: its default increment.
   float increment;
   int threads;
+  bool heavy = false;  // minutes under the address sanitizer
 };
 
 class FastPathGolden : public testing::TestWithParam<Case> {};
 
+// The heaviest workload takes minutes under the address sanitizer; the optimised build runs it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST_P(FastPathGolden, GivesTheSameBitsAsBefore) {
   const Case& c = GetParam();
+  if (kSanitized && c.heavy) {
+    GTEST_SKIP() << "the heaviest workload runs in the optimised build";
+  }
   const BeamModel model = c.model();
   RunSettings settings;
   settings.graphIncrement = c.increment > 0    ? c.increment
@@ -119,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"a_threads", bench::threeSpanGirder, 0.25f, 2},
                     Case{"b", bench::elevenSpans, 0.75f, 1},
                     Case{"b_threads", bench::elevenSpans, 0.75f, 2},
-                    Case{"c_threads", bench::heaviest, 0.0f, 2},
+                    Case{"c_threads", bench::heaviest, 0.0f, 2, true},
                     Case{"d12", [] { return bench::elevenSpansWith(12, 12); }, 1.65f, 1},
                     Case{"d24", [] { return bench::elevenSpansWith(24, 24); }, 1.65f, 1},
                     Case{"d48", [] { return bench::elevenSpansWith(48, 48); }, 1.65f, 2},
