@@ -134,13 +134,6 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
   results.truckRun = true;
   results.beamLength = model.beamLength();
   buildStations(model, settings.graphIncrement, results);
-  estimateDiagramScales(model, system, results);
-
-  results.axles = AxlesOnBeam{};
-  results.truckDirection = Direction::None;
-  results.currentTruck = 0;
-  solveLoadCase(model, system, results.axles, results);
-  initEnvelopes(model, system.flexStep, results);
 
   // The positions are independent: runs of neighbouring positions go to threads of their own, each
   // from the same fixed-load envelopes, and are merged in run order afterwards, so that ties keep
@@ -151,10 +144,43 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
   const long planned = plannedTruckPositions(model, increment);
   const int parts = partCount(planned, engine, threads);
   const std::vector<Part> split = splitPositions(planned, parts);
+
+  // The diagram scales come from solves of their own: with more than one thread, beside the
+  // no-truck solve and the tables. The fixed-load bounds take the position of the last of those
+  // solves, as when everything comes one after the other.
+  RunResults scaled = results;
+  std::exception_ptr scaleFailure;
+  const auto estimate = [&] {
+    try {
+      estimateDiagramScales(model, system, scaled);
+    } catch (...) {
+      scaleFailure = std::current_exception();
+    }
+  };
   std::optional<FastRunTables> tables;
-  if (engine == RunEngine::Fast) {
-    tables.emplace(model, system, results);
+  {
+    std::jthread estimating;
+    if (parts > 1) {
+      estimating = std::jthread(estimate);
+    } else {
+      estimate();
+    }
+    results.axles = AxlesOnBeam{};
+    results.truckDirection = Direction::None;
+    results.currentTruck = 0;
+    solveLoadCase(model, system, results.axles, results);
+    if (engine == RunEngine::Fast) {
+      tables.emplace(model, system, results);
+    }
   }
+  if (scaleFailure) {
+    std::rethrow_exception(scaleFailure);
+  }
+  results.diagramMaxMoment = scaled.diagramMaxMoment;
+  results.diagramMaxDeflection = scaled.diagramMaxDeflection;
+  results.diagramMaxShear = scaled.diagramMaxShear;
+  results.frontAxlePos = scaled.frontAxlePos;
+  initEnvelopes(model, system.flexStep, results);
   const FastRunTables* shared = tables ? &*tables : nullptr;
   std::vector<RunResults> later(static_cast<std::size_t>(parts - 1), results);
   std::vector<std::atomic<long>> done(static_cast<std::size_t>(parts));
