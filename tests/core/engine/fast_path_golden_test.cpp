@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +92,10 @@ struct Case {
   int threads;
   bool heavy = false;  // minutes under the address sanitizer
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class FastPathGolden : public testing::TestWithParam<Case> {};
 
