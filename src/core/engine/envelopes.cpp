@@ -1,5 +1,6 @@
 #include "engine/envelopes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,17 @@ bool beyondLower(float value, float bound) {
   return value < bound || std::isnan(value);
 }
 
+// Whether any of the n values goes beyond its upper or lower bound as beyondUpper and beyondLower
+// judge (v != v for a NaN), without a branch, so that the compiler compares several at a time.
+bool anyBeyond(int n, const float* __restrict v, const float* __restrict high,
+               const float* __restrict low) {
+  int beyond = 0;
+  for (int i = 0; i < n; ++i) {
+    beyond |= (v[i] > high[i]) | (v[i] < low[i]) | (v[i] != v[i]);
+  }
+  return beyond != 0;
+}
+
 void startBounds(Envelope& upper, Envelope& lower, int count) {
   upper.resize(static_cast<std::size_t>(count) + 1);
   lower.resize(static_cast<std::size_t>(count) + 1);
@@ -38,6 +50,20 @@ void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunR
   }
   if (beyondLower(value, lower.value[i])) {
     setBound(lower, i, value, results);
+  }
+}
+
+void mergeBounds(Envelope& upper, Envelope& lower, const std::vector<float>& values, int count,
+                 const RunResults& results) {
+  constexpr int kBlock = 32;
+  for (int start = 1; start <= count; start += kBlock) {
+    const int end = std::min(start + kBlock, count + 1);
+    if (anyBeyond(end - start, values.data() + start, upper.value.data() + start,
+                  lower.value.data() + start)) {
+      for (int i = start; i < end; ++i) {
+        mergeBound(upper, lower, i, values[i], results);
+      }
+    }
   }
 }
 

@@ -30,6 +30,12 @@ void updateShearEnvelope(const BeamModel& model, RunResults& results);
 // and stays, so that a run never passes over it.
 void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunResults& results);
 
+// mergeBound for the values of bounds 1..count (values indexed like the bounds). Blocks of
+// stations none of which goes beyond a bound, nearly all once a run is under way, cost only the
+// comparisons, which the compiler makes several at a time.
+void mergeBounds(Envelope& upper, Envelope& lower, const std::vector<float>& values, int count,
+                 const RunResults& results);
+
 // Keeps the largest error estimate of each unknown; a NaN stays, as in the bounds.
 void mergeReactionErrors(RunResults& results);
 

@@ -23,11 +23,12 @@ enum class RunEngine { Fast, Reference };
 // support and hinge, and each axle at the free beam ends. Builds the stations for graphIncrement,
 // starts the envelopes from the fixed loads alone and merges every position into them. Returns
 // false when stopped through `progress`; results are then incomplete. The fast path may share
-// the trucks among `threads` threads (0: one per processor core) with the same results as one
-// thread; `progress` is only ever called on the calling thread, and `results` then shows only the
-// positions of the calling thread's trucks until the run ends. `frames` is offered the fixed loads
-// alone and then every full solve of the calling thread's trucks (with one thread, every truck in
-// order; with more, the first trucks only), while the other threads go on.
+// the positions among `threads` threads (0: one per processor core), in runs of neighbouring
+// positions, with the same results as one thread; `progress` is only ever called on the calling
+// thread, and `results` then shows only the calling thread's positions until the run ends.
+// `frames` is offered the fixed loads alone and then every full solve of the calling thread's
+// positions (with one thread, every truck in order; with more, the first positions only), while
+// the other threads go on.
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
               RunResults& results, const RunProgress& progress, RunEngine engine = RunEngine::Fast,
               int threads = 1, const RunFrames& frames = {});
