@@ -116,9 +116,8 @@ long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
   return count;
 }
 
-bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
-              RunResults& results, const RunProgress& progress, RunEngine engine, int threads,
-              const RunFrames& frames) {
+void startTruckRun(const BeamModel& model, const FactoredSystem& system,
+                   const RunSettings& settings, RunResults& results) {
   results.truckRun = true;
   results.beamLength = model.beamLength();
   buildStations(model, settings.graphIncrement, results);
@@ -129,6 +128,12 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
   results.currentTruck = 0;
   solveLoadCase(model, system, results.axles, results);
   initEnvelopes(model, system.flexStep, results);
+}
+
+bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
+              RunResults& results, const RunProgress& progress, RunEngine engine, int threads,
+              const RunFrames& frames) {
+  startTruckRun(model, system, settings, results);
 
   // The trucks are independent: runs of neighbouring trucks go to threads of their own, each from
   // the same fixed-load envelopes, and are merged in truck order afterwards, so that ties keep the

@@ -18,6 +18,11 @@ using RunProgress = std::function<bool(long done, long planned)>;
 // which any result can be checked against. Both give the same envelopes.
 enum class RunEngine { Fast, Reference };
 
+// Starts a truck run: builds the stations for graphIncrement, fixes the diagram scales, solves the
+// fixed loads alone and starts every envelope from them (truck 0).
+void startTruckRun(const BeamModel& model, const FactoredSystem& system,
+                   const RunSettings& settings, RunResults& results);
+
 // Drives every truck of the series across the beam facing Left and then, unless it is its own
 // mirror image, facing Right: a sweep at truckIncrement, each axle on and just beside every
 // support and hinge, and each axle at the free beam ends. Builds the stations for graphIncrement,

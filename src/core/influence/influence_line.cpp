@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/axle_kernel_table.h"
 #include "engine/internal_forces.h"
 
 namespace tev::influence {
@@ -164,6 +165,8 @@ InfluenceBasis::InfluenceBasis(const BeamModel& model)
   unloaded_.numDistLoads = 0;
   unloaded_.includeWeight = false;
   unloaded_.numTrucks = 0;
+  unsupported_ = unloaded_;
+  unsupported_.numSupports = 0;
 }
 
 InfluenceLine InfluenceBasis::line(const Target& target) const {
@@ -182,24 +185,51 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
     line.breaks_.erase(std::unique(line.breaks_.begin(), line.breaks_.end()), line.breaks_.end());
   }
   // By superposition: the weight of each unknown in the target's value, and the unit force's
-  // own share, which alone depends on where it stands relative to the target.
+  // own share, which alone depends on where it stands relative to the target. Deflection and
+  // rotation take the force's kernel from a table of the target's distance, in constant time
+  // whatever the number of sections.
   const int n = system_.size;
-  const AxlesOnBeam none;
-  std::vector<double> unit(static_cast<std::size_t>(n) + 1, 0.0);
+  const int ns = model_.numSupports;
+  const bool bending =
+      target.quantity == Quantity::Deflection || target.quantity == Quantity::Rotation;
+  const AxleKernelTable kernels(unloaded_, system_.flexStep,
+                                {bending ? static_cast<double>(target.at) : 0.0});
+  const double scale = target.quantity == Quantity::Deflection ? deflectionScale(unloaded_)
+                                                               : rotationScale(unloaded_);
+  // The unknowns of the beam without supports: A, B, then the hinge kinks.
+  std::vector<double> unknown(static_cast<std::size_t>(n - ns) + 1, 0.0);
+  const auto own = [&](double a) {
+    if (target.quantity == Quantity::Reaction) {
+      return 0.0;  // a reaction is an unknown alone
+    }
+    if (!bending) {
+      return valueOf(unsupported_, system_.flexStep, target, unknown, unitForceAt(a));
+    }
+    return target.quantity == Quantity::Deflection ? -scale * kernels.g(0, a)
+                                                   : -scale * kernels.gSlope(0, a);
+  };
   std::vector<double> weight(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int m = 1; m <= n; ++m) {
-    unit[m] = 1.0;
-    weight[m] = valueOf(unloaded_, system_.flexStep, target, unit, none);
-    unit[m] = 0.0;
+  if (target.quantity == Quantity::Reaction) {
+    weight[target.support] = 1.0;
+  } else {
+    // A reaction counts as an upward force where the unit force pushes down.
+    for (int j = 1; j <= ns; ++j) {
+      weight[j] = -own(model_.supportDist[j]);
+    }
+    for (int m = ns + 1; m <= n; ++m) {
+      unknown[m - ns] = 1.0;
+      weight[m] = valueOf(unsupported_, system_.flexStep, target, unknown, AxlesOnBeam{});
+      unknown[m - ns] = 0.0;
+    }
   }
   for (std::size_t k = 0; k + 1 < line.breaks_.size(); ++k) {
     const double lo = line.breaks_[k];
     const std::vector<double> at = samplePositions(lo, line.breaks_[k + 1]);
-    std::vector<double> own;
+    std::vector<double> values;
     for (double a : at) {
-      own.push_back(valueOf(unloaded_, system_.flexStep, target, unit, unitForceAt(a)));
+      values.push_back(own(a));
     }
-    Cubic piece = interpolate(at, own, lo);
+    Cubic piece = interpolate(at, values, lo);
     const std::vector<Cubic>& unknowns = unknowns_[pieceAt(breaks_, lo)];
     for (int m = 1; m <= n; ++m) {
       if (weight[m] != 0.0) {

@@ -1,0 +1,328 @@
+#include "influence/line_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "influence/cubic.h"
+
+namespace tev::influence {
+
+namespace {
+
+bool earlier(const Crossing& x, const Crossing& y) {
+  return x.frontAxlePos < y.frontAxlePos;
+}
+
+// Differences below this share of the values beside a crossing are rounding, not a jump.
+constexpr double kSameValue = 1e-9;
+
+}  // namespace
+
+TruckFacing truckFacing(const BeamModel& model, int truck, Direction direction) {
+  TruckFacing facing;
+  facing.truck = truck;
+  facing.direction = direction;
+  const double sign = direction == Direction::Left ? 1.0 : -1.0;
+  for (int a = 1; a <= model.truckNumAxles[truck]; ++a) {
+    facing.offset.push_back(sign * model.axleDist[truck][a]);
+    // The load the run places: the product in single precision.
+    const float load = model.distributionFactor * model.axleLoad[truck][a];
+    facing.load.push_back(load);
+  }
+  return facing;
+}
+
+std::vector<Crossing> crossingsOver(const TruckFacing& facing, std::span<const double> breaks) {
+  std::vector<Crossing> out;
+  out.reserve(facing.offset.size() * breaks.size());
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    for (std::size_t k = 0; k < breaks.size(); ++k) {
+      out.push_back({breaks[k] - facing.offset[a], static_cast<int>(a), static_cast<int>(k)});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), earlier);
+  return out;
+}
+
+std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<const Crossing> base,
+                                        std::span<const double> baseBreaks,
+                                        std::span<const double> breaks,
+                                        std::vector<Crossing>& out) {
+  if (breaks.size() == baseBreaks.size()) {
+    return base;
+  }
+  if (breaks.size() != baseBreaks.size() + 1) {
+    throw std::invalid_argument("a line may have one break more than the beam");
+  }
+  std::size_t extra = 0;
+  while (extra < baseBreaks.size() && baseBreaks[extra] == breaks[extra]) {
+    ++extra;
+  }
+  const int at = static_cast<int>(extra);
+  std::vector<Crossing> added;
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    added.push_back({breaks[extra] - facing.offset[a], static_cast<int>(a), at});
+  }
+  std::sort(added.begin(), added.end(), earlier);
+  out.clear();
+  out.reserve(base.size() + added.size());
+  auto next = added.begin();
+  for (Crossing c : base) {
+    for (; next != added.end() && earlier(*next, c); ++next) {
+      out.push_back(*next);
+    }
+    if (c.at >= at) {
+      ++c.at;
+    }
+    out.push_back(c);
+  }
+  out.insert(out.end(), next, added.end());
+  return out;
+}
+
+LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
+    : lines_(static_cast<int>(lines.size())) {
+  if (lines.empty() || lines.size() > kLanes) {
+    throw std::invalid_argument("a scan takes one to four lines");
+  }
+  breaks_ = lines[0]->breaks();
+  count_ = static_cast<int>(lines[0]->pieces().size());
+  jump_.assign(breaks_.size(), Coefficients{});
+  onBreak_.assign(breaks_.size(), Lanes{});
+  pieces_.assign(static_cast<std::size_t>(count_), Coefficients{});
+  pieceMost_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  pieceLeast_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  for (int q = 0; q < lines_; ++q) {
+    const auto l = static_cast<std::size_t>(q);
+    const InfluenceLine& line = *lines[l];
+    if (line.breaks() != breaks_) {
+      throw std::invalid_argument("the lines of a scan must share their breaks");
+    }
+    const std::vector<Cubic>& pieces = line.pieces();
+    for (std::size_t k = 0; k < breaks_.size(); ++k) {
+      const double b = breaks_[k];
+      Cubic jump{b, {}};
+      if (k < pieces.size()) {
+        jump += pieces[k];
+      }
+      if (k > 0 && k - 1 < pieces.size()) {
+        jump += pieces[k - 1] * -1.0;
+      }
+      for (std::size_t p = 0; p < 4; ++p) {
+        jump_[k][p][l] = jump.c[p];
+      }
+      const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
+      const double on = line.valueAt(b);
+      onBreak_[k][l] = on - right;
+      if (k < pieces.size()) {
+        const Cubic piece = pieces[k].about(b);
+        for (std::size_t p = 0; p < 4; ++p) {
+          pieces_[k][p][l] = piece.c[p];
+        }
+        const double length = breaks_[k + 1] - b;
+        double most = std::max({on, piece.c[0], piece.at(b + length)});
+        double least = std::min({on, piece.c[0], piece.at(b + length)});
+        std::array<double, 2> inside{};
+        const int count = stationaryPoints(piece, length, inside);
+        for (int i = 0; i < count; ++i) {
+          const double v = piece.at(b + inside[static_cast<std::size_t>(i)]);
+          most = std::max(most, v);
+          least = std::min(least, v);
+        }
+        pieceMost_[k + 1][l] = most;
+        pieceLeast_[k + 1][l] = least;
+      }
+    }
+  }
+}
+
+bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Crossing> block) {
+  passed_.assign(facing.offset.size(), 0);
+  for (const Crossing& c : block) {
+    ++passed_[static_cast<std::size_t>(c.axle)];
+  }
+  Lanes most{}, least{};
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    const double w = facing.load[a];
+    const int first = piece_[a] + 1;
+    const int last = first + passed_[a];
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      double high = pieceMost_[static_cast<std::size_t>(first)][l];
+      double low = pieceLeast_[static_cast<std::size_t>(first)][l];
+      for (int k = first + 1; k <= last; ++k) {
+        high = std::max(high, pieceMost_[static_cast<std::size_t>(k)][l]);
+        low = std::min(low, pieceLeast_[static_cast<std::size_t>(k)][l]);
+      }
+      most[l] += w >= 0 ? w * high : w * low;
+      least[l] += w >= 0 ? w * low : w * high;
+    }
+  }
+  for (int q = 0; q < lines_; ++q) {
+    const auto l = static_cast<std::size_t>(q);
+    if (most[l] > best_[l].largest.value || least[l] < best_[l].smallest.value) {
+      return false;
+    }
+  }
+  return true;
+}
+
+LineGroupScan::Coefficients LineGroupScan::sumAt(const TruckFacing& facing, double f) const {
+  Coefficients sum{};
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    const int k = piece_[a];
+    if (k < 0 || k >= count_) {
+      continue;
+    }
+    const Coefficients& piece = pieces_[static_cast<std::size_t>(k)];
+    const double w = facing.load[a];
+    const double d = f + facing.offset[a] - breaks_[static_cast<std::size_t>(k)];
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double c0 = piece[0][l], c1 = piece[1][l], c2 = piece[2][l], c3 = piece[3][l];
+      sum[0][l] += w * (c0 + d * (c1 + d * (c2 + d * c3)));
+      sum[1][l] += w * (c1 + d * (2 * c2 + 3 * c3 * d));
+      sum[2][l] += w * (c2 + 3 * c3 * d);
+      sum[3][l] += w * c3;
+    }
+  }
+  return sum;
+}
+
+void LineGroupScan::interior(const Coefficients& sum, double f, double length,
+                             const TruckFacing& facing) {
+  for (int q = 0; q < lines_; ++q) {
+    const auto lane = static_cast<std::size_t>(q);
+    const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
+    // Nothing inside can beat the extremes when the cubic's spread over the interval cannot.
+    const double spread = (std::fabs(cubic.c[1]) +
+                           (std::fabs(cubic.c[2]) + std::fabs(cubic.c[3]) * length) * length) *
+                          length;
+    const Reaches& best = best_[lane];
+    if (cubic.c[0] + spread <= best.largest.value && cubic.c[0] - spread >= best.smallest.value) {
+      continue;
+    }
+    std::array<double, 2> inside{};
+    const int count = stationaryPoints(cubic, length, inside);
+    for (int k = 0; k < count; ++k) {
+      const double v = cubic.at(inside[static_cast<std::size_t>(k)]);
+      Reaches& b = best_[lane];
+      const float at = static_cast<float>(f + inside[static_cast<std::size_t>(k)]);
+      if (v > b.largest.value) {
+        b.largest = {v, facing.truck, facing.direction, at};
+      }
+      if (v < b.smallest.value) {
+        b.smallest = {v, facing.truck, facing.direction, at};
+      }
+    }
+  }
+}
+
+void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> crossings) {
+  piece_.assign(facing.offset.size(), -1);
+  Coefficients sum{};  // the sum under the axles, about the last crossing passed
+  int onBeam = 0;
+  const auto pass = [&](const Crossing& c) {
+    int& piece = piece_[static_cast<std::size_t>(c.axle)];
+    onBeam += piece == -1 ? 1 : 0;
+    ++piece;
+    onBeam -= piece == count_ ? 1 : 0;
+  };
+  double before = crossings.empty() ? 0.0 : crossings[0].frontAxlePos;
+  bool stale = false;  // the sum missed the blocks passed over
+  // Blocks of a few crossings per axle, never splitting the crossings at one position.
+  const std::size_t blockSize = std::max<std::size_t>(8, 2 * facing.offset.size());
+  for (std::size_t i = 0; i < crossings.size();) {
+    std::size_t end = std::min(crossings.size(), i + blockSize);
+    while (end < crossings.size() &&
+           crossings[end].frontAxlePos == crossings[end - 1].frontAxlePos) {
+      ++end;
+    }
+    if (beyondReach(facing, crossings.subspan(i, end - i))) {
+      for (; i < end; ++i) {
+        pass(crossings[i]);
+      }
+      stale = true;
+      continue;
+    }
+    if (stale) {
+      before = crossings[i].frontAxlePos;
+      sum = sumAt(facing, before);
+      stale = false;
+    }
+    while (i < end) {
+      const double f = crossings[i].frontAxlePos;
+      const double d = f - before;
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        sum[0][l] += d * (sum[1][l] + d * (sum[2][l] + d * sum[3][l]));
+        sum[1][l] += d * (2 * sum[2][l] + 3 * sum[3][l] * d);
+        sum[2][l] += 3 * sum[3][l] * d;
+      }
+      const Lanes left = sum[0];
+      Lanes on{};
+      for (; i < crossings.size() && crossings[i].frontAxlePos == f; ++i) {
+        const Crossing& c = crossings[i];
+        const double w = facing.load[static_cast<std::size_t>(c.axle)];
+        const Coefficients& jump = jump_[static_cast<std::size_t>(c.at)];
+        const Lanes& off = onBreak_[static_cast<std::size_t>(c.at)];
+        for (std::size_t p = 0; p < 4; ++p) {
+          for (std::size_t l = 0; l < kLanes; ++l) {
+            sum[p][l] += w * jump[p][l];
+          }
+        }
+        for (std::size_t l = 0; l < kLanes; ++l) {
+          on[l] += w * off[l];
+        }
+        pass(c);
+      }
+      if (onBeam == 0) {
+        sum = Coefficients{};  // no axle on the beam: exactly nothing, whatever rounding piled up
+      }
+      const Lanes& right = sum[0];
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        on[l] += right[l];
+      }
+      const bool last = i == crossings.size();
+      // Beside the crossing: the limit on the left, the value at the crossing and the limit on the
+      // right, in the order of the positions. A limit that the crossing itself does not reach is
+      // named a nudge into its side.
+      const double nudgeLeft = std::min(1e-4, d / 2);
+      const double nudgeRight = last ? 0.0 : std::min(1e-4, (crossings[i].frontAxlePos - f) / 2);
+      for (int q = 0; q < lines_; ++q) {
+        const auto l = static_cast<std::size_t>(q);
+        Reaches& best = best_[l];
+        const double v = on[l];
+        const double most = std::max({left[l], v, right[l]});
+        const double least = std::min({left[l], v, right[l]});
+        if (most <= best.largest.value && least >= best.smallest.value) {
+          continue;
+        }
+        const auto offer = [&](double value, double at) {
+          if (value > best.largest.value) {
+            best.largest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+          }
+          if (value < best.smallest.value) {
+            best.smallest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+          }
+        };
+        const auto beside = [&](double limit, double nudge) {
+          const bool reached =
+              std::fabs(limit - v) <= kSameValue * (std::fabs(limit) + std::fabs(v));
+          offer(limit, reached ? f : f + nudge);
+        };
+        if (d > 0.0) {  // not the first crossing scanned, where the sum starts
+          beside(left[l], -nudgeLeft);
+        }
+        offer(v, f);
+        if (!last) {
+          beside(right[l], nudgeRight);
+        }
+      }
+      if (!last) {
+        interior(sum, f, crossings[i].frontAxlePos - f, facing);
+      }
+      before = f;
+    }
+  }
+}
+
+}  // namespace tev::influence
