@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "influence/influence_line.h"
 #include "influence/line_scan.h"
 #include "influence/shared_rows.h"
+#include "influence/truck_on_line.h"
 #include "results/result_headings.h"
 
 namespace tev::influence {
@@ -91,6 +93,31 @@ Facings facingsOf(const BeamModel& model, const std::vector<double>& breaks) {
     }
   }
   return all;
+}
+
+// The run places each axle at a single-precision distance, so a truck named at a position stands
+// a hair off the rigid truck, and beside a kink or a jump of the line that can give a hair more
+// (sign +1) or less (-1) at the position named or a few representable positions either side:
+// the reach becomes the most of those, where the run's own placement gives it.
+void placedBeside(const InfluenceLine& line, const BeamModel& model, Reach& reach, double sign) {
+  if (reach.truck == 0) {
+    return;
+  }
+  constexpr int kSteps = 4;
+  float at = reach.frontAxlePos;
+  for (int k = 0; k < kSteps; ++k) {
+    at = std::nextafter(at, -std::numeric_limits<float>::infinity());
+  }
+  Reach best = reach;
+  for (int k = 0; k <= 2 * kSteps; ++k) {
+    const double placed = truckValue(line, model, reach.truck, reach.direction, at);
+    if (sign * placed > sign * best.value) {
+      best.value = placed;
+      best.frontAxlePos = at;
+    }
+    at = std::nextafter(at, std::numeric_limits<float>::infinity());
+  }
+  reach = best;
 }
 
 // A bound moves from the fixed loads' value only where a truck takes it strictly beyond, in
@@ -182,7 +209,10 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system, RunRes
                                                  basis->breaks(), lines[0].breaks(), merged));
     }
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      const Reaches reaches = scan.reaches(static_cast<int>(k));
+      Reaches reaches = scan.reaches(static_cast<int>(k));
+      for (Reach* reach : {&reaches.largest, &reaches.smallest}) {
+        placedBeside(lines[k], model, *reach, reach == &reaches.largest ? 1.0 : -1.0);
+      }
       const double fixed = basis->fixedValue(targets[k]);
       const auto [upper, lower] = boundsOf(rows[k].quantity);
       settle(results.*upper, rows[k].index, fixed, reaches.largest, true);
