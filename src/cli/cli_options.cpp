@@ -138,7 +138,7 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
-                            arg == "--watch" || arg == "--engine";
+                            arg == "--watch" || arg == "--engine" || arg == "--envelopes";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -164,6 +164,15 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       } else {
         return error("--engine is reference or fast, not \"" + name + "\"");
       }
+    } else if (arg == "--envelopes") {
+      const std::string& name = args[++i];
+      if (name == "stepped") {
+        run.envelopes = EnvelopeChoice::Stepped;
+      } else if (name == "exact") {
+        run.envelopes = EnvelopeChoice::Exact;
+      } else {
+        return error("--envelopes is exact or stepped, not \"" + name + "\"");
+      }
     } else if (arg == "--include-weight") {
       run.includeWeight = true;
     } else if (arg == "--check-step") {
@@ -175,13 +184,16 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
+  if (run.envelopes == EnvelopeChoice::Exact && run.engine == EngineChoice::Reference) {
+    return error("--engine reference steps the trucks; it does not go with --envelopes exact");
+  }
   return parsed;
 }
 
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
                     [--report FILE.pdf] [--watch VALUE] [--engine reference|fast]
-                    [--check-step]
+                    [--envelopes stepped|exact] [--check-step]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE]
@@ -204,6 +216,10 @@ with --report also the printed report as a PDF file.
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
+                    of stepped envelopes
+  --envelopes KIND  "stepped" (default): the truck envelopes over the trucks moved by the
+                    increment; "exact": the true largest and smallest values over every
+                    truck position, in the same export
   --check-step      tell on standard error, per quantity, the largest amount by which a
                     bound of the run falls short of what a truck reaches at a position
                     between the steps (the export is not changed)
