@@ -103,7 +103,7 @@ void placedBeside(const InfluenceLine& line, const BeamModel& model, Reach& reac
   if (reach.truck == 0) {
     return;
   }
-  constexpr int kSteps = 4;
+  constexpr int kSteps = 2;
   float at = reach.frontAxlePos;
   for (int k = 0; k < kSteps; ++k) {
     at = std::nextafter(at, -std::numeric_limits<float>::infinity());
@@ -136,18 +136,16 @@ void settle(Envelope& bound, int i, double fixed, const Reach& reach, bool upper
   bound.truck[i] = static_cast<int16_t>(reach.truck);
 }
 
-// The largest error estimates over the fixed loads (already in results) and every position behind
-// a bound. By superposition, as the fast path solves a position: the fixed loads' load vector of
-// the run plus that of the axles alone.
+// The largest error estimates over the fixed loads (already in results) and the positions behind
+// the reaction bounds, where the reactions the estimates are about are largest. By superposition,
+// as the fast path solves a position: the fixed loads' load vector of the run plus that of the
+// axles alone.
 void estimateErrors(const BeamModel& model, const FactoredSystem& system, RunResults& results) {
   std::set<std::tuple<int, Direction, float>> positions;
-  for (const Quantity q : kQuantities) {
-    const auto [upper, lower] = boundsOf(q);
-    for (const Envelope* e : {&(results.*upper), &(results.*lower)}) {
-      for (std::size_t i = 1; i < e->value.size(); ++i) {
-        if (e->truck[i] != 0) {
-          positions.insert({e->truck[i], e->dir[i], e->pos[i]});
-        }
+  for (const Envelope* e : {&results.reactionUpper, &results.reactionLower}) {
+    for (std::size_t i = 1; i < e->value.size(); ++i) {
+      if (e->truck[i] != 0) {
+        positions.insert({e->truck[i], e->dir[i], e->pos[i]});
       }
     }
   }

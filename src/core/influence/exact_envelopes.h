@@ -17,7 +17,8 @@ namespace tev::influence {
 // and front-axle position behind it; a bound that no truck beats keeps the fixed loads (truck 0).
 // Where the value jumps (shear at its station, an axle leaving the beam) the bound is the limit
 // beside the jump and the position a ten-thousandth into the side that reaches it. The largest
-// error estimates are those of the fixed loads and of every position behind a bound. The rows are
+// error estimates are those of the fixed loads and of the positions behind the reaction bounds.
+// The rows are
 // shared among `threads` threads (0: one per processor core); `progress`, called on the calling
 // thread with the rows done (stations, and supports by fours), stops the work by answering false,
 // and the answer is then false.

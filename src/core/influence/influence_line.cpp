@@ -1,8 +1,9 @@
 #include "influence/influence_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -42,20 +43,29 @@ AxlesOnBeam unitForceAt(double a) {
 // Up to four positions inside (lo, hi) where a piece is sampled: Chebyshev points, as the single
 // precision positions of the run. A piece too narrow for any is sampled at its right end, where
 // every line takes the value of the piece on its left.
-std::vector<double> samplePositions(double lo, double hi) {
-  std::vector<double> at;
-  for (int i = 0; i < 4; ++i) {
-    const double node =
-        (lo + hi) / 2 + (hi - lo) / 2 * std::cos((2 * i + 1) * std::numbers::pi / 8);
-    const double rounded = static_cast<float>(node);
-    if (rounded > lo && rounded < hi && std::find(at.begin(), at.end(), rounded) == at.end()) {
-      at.push_back(rounded);
+struct Samples {
+  std::array<double, 4> at{};
+  std::size_t count = 0;
+
+  std::span<const double> positions() const { return {at.data(), count}; }
+};
+
+Samples samplePositions(double lo, double hi) {
+  // cos((2 i + 1) pi / 8) for i = 0 .. 3
+  static constexpr std::array<double, 4> kNodes = {0.92387953251128674, 0.38268343236508978,
+                                                   -0.38268343236508978, -0.92387953251128674};
+  Samples samples;
+  for (const double node : kNodes) {
+    const double rounded = static_cast<float>((lo + hi) / 2 + (hi - lo) / 2 * node);
+    const auto end = samples.at.begin() + static_cast<std::ptrdiff_t>(samples.count);
+    if (rounded > lo && rounded < hi && std::find(samples.at.begin(), end, rounded) == end) {
+      samples.at[samples.count++] = rounded;
     }
   }
-  if (at.empty()) {
-    at.push_back(hi);
+  if (samples.count == 0) {
+    samples.at[samples.count++] = hi;
   }
-  return at;
+  return samples;
 }
 
 // Index of the piece whose start is the last break at or left of a.
@@ -142,7 +152,8 @@ std::optional<InfluenceBasis> InfluenceBasis::of(const BeamModel& model) {
   const int n = basis.system_.size;
   for (std::size_t k = 0; k + 1 < basis.breaks_.size(); ++k) {
     const double lo = basis.breaks_[k];
-    const std::vector<double> at = samplePositions(lo, basis.breaks_[k + 1]);
+    const Samples samples = samplePositions(lo, basis.breaks_[k + 1]);
+    const std::span<const double> at = samples.positions();
     std::vector<std::vector<double>> values(static_cast<std::size_t>(n) + 1);
     for (double a : at) {
       solveLoadCase(basis.unloaded_, basis.system_, unitForceAt(a), solved);
@@ -192,7 +203,7 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
   const int ns = model_.numSupports;
   const bool bending =
       target.quantity == Quantity::Deflection || target.quantity == Quantity::Rotation;
-  const AxleKernelTable kernels(unloaded_, system_.flexStep,
+  const AxleKernelTable kernels(bending ? unloaded_ : unsupported_, system_.flexStep,
                                 {bending ? static_cast<double>(target.at) : 0.0});
   const double scale = target.quantity == Quantity::Deflection ? deflectionScale(unloaded_)
                                                                : rotationScale(unloaded_);
@@ -224,12 +235,13 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
   }
   for (std::size_t k = 0; k + 1 < line.breaks_.size(); ++k) {
     const double lo = line.breaks_[k];
-    const std::vector<double> at = samplePositions(lo, line.breaks_[k + 1]);
-    std::vector<double> values;
-    for (double a : at) {
-      values.push_back(own(a));
+    const Samples samples = samplePositions(lo, line.breaks_[k + 1]);
+    const std::span<const double> at = samples.positions();
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      values[i] = own(at[i]);
     }
-    Cubic piece = interpolate(at, values, lo);
+    Cubic piece = interpolate(at, std::span<const double>(values.data(), at.size()), lo);
     const std::vector<Cubic>& unknowns = unknowns_[pieceAt(breaks_, lo)];
     for (int m = 1; m <= n; ++m) {
       if (weight[m] != 0.0) {
@@ -239,10 +251,17 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
     line.pieces_.push_back(piece);
   }
   if (atTarget(target, target.at)) {
-    RunResults solved;
-    solveLoadCase(unloaded_, system_, unitForceAt(target.at), solved);
-    line.onTarget_ =
-        valueOf(unloaded_, system_.flexStep, target, solved.solution, unitForceAt(target.at));
+    // The force on the target itself, by the same superposition.
+    const double a = target.at;
+    const std::vector<Cubic>& unknowns =
+        unknowns_[std::min(pieceAt(breaks_, a), unknowns_.size() - 1)];
+    double on = own(a);
+    for (int m = 1; m <= n; ++m) {
+      if (weight[m] != 0.0) {
+        on += weight[m] * unknowns[m].at(a);
+      }
+    }
+    line.onTarget_ = on;
   }
   return line;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "influence/cubic.h"
+#include "model/limits.h"
 
 namespace tev::influence {
 
@@ -60,16 +61,17 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
     ++extra;
   }
   const int at = static_cast<int>(extra);
-  std::vector<Crossing> added;
+  std::array<Crossing, kMaxAxles> added{};
+  const auto addedEnd = added.begin() + static_cast<std::ptrdiff_t>(facing.offset.size());
   for (std::size_t a = 0; a < facing.offset.size(); ++a) {
-    added.push_back({breaks[extra] - facing.offset[a], static_cast<int>(a), at});
+    added[a] = {breaks[extra] - facing.offset[a], static_cast<int>(a), at};
   }
-  std::sort(added.begin(), added.end(), earlier);
+  std::sort(added.begin(), addedEnd, earlier);
   out.clear();
   out.reserve(base.size() + added.size());
   auto next = added.begin();
   for (Crossing c : base) {
-    for (; next != added.end() && earlier(*next, c); ++next) {
+    for (; next != addedEnd && earlier(*next, c); ++next) {
       out.push_back(*next);
     }
     if (c.at >= at) {
@@ -77,7 +79,7 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
     }
     out.push_back(c);
   }
-  out.insert(out.end(), next, added.end());
+  out.insert(out.end(), next, addedEnd);
   return out;
 }
 
