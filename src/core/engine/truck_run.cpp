@@ -117,7 +117,7 @@ long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
 }
 
 void startTruckRun(const BeamModel& model, const FactoredSystem& system,
-                   const RunSettings& settings, RunResults& results) {
+                   const RunSettings& settings, RunResults& results, StationValues* fixed) {
   results.truckRun = true;
   results.beamLength = model.beamLength();
   buildStations(model, settings.graphIncrement, results);
@@ -127,7 +127,7 @@ void startTruckRun(const BeamModel& model, const FactoredSystem& system,
   results.truckDirection = Direction::None;
   results.currentTruck = 0;
   solveLoadCase(model, system, results.axles, results);
-  initEnvelopes(model, system.flexStep, results);
+  initEnvelopes(model, system.flexStep, results, fixed);
 }
 
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,

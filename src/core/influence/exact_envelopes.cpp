@@ -75,6 +75,24 @@ Target targetOf(const RunResults& results, const Row& row) {
   return target;
 }
 
+// The fixed loads' value of a row, unrounded.
+double fixedOf(const StationValues& fixed, const RunResults& results, const Row& row) {
+  const auto i = static_cast<std::size_t>(row.index);
+  switch (row.quantity) {
+    case Quantity::Reaction:
+      return results.solution[i];
+    case Quantity::Shear:
+      return fixed.shear[i];
+    case Quantity::Moment:
+      return fixed.moment[i];
+    case Quantity::Deflection:
+      return fixed.deflection[i];
+    case Quantity::Rotation:
+      break;
+  }
+  return fixed.rotation[i];
+}
+
 // Every truck facing every direction the run drives it, with its crossings of the beam's breaks.
 struct Facings {
   std::vector<TruckFacing> facing;
@@ -103,7 +121,7 @@ void placedBeside(const InfluenceLine& line, const BeamModel& model, Reach& reac
   if (reach.truck == 0) {
     return;
   }
-  constexpr int kSteps = 2;
+  constexpr int kSteps = 1;
   float at = reach.frontAxlePos;
   for (int k = 0; k < kSteps; ++k) {
     at = std::nextafter(at, -std::numeric_limits<float>::infinity());
@@ -180,8 +198,9 @@ void estimateErrors(const BeamModel& model, const FactoredSystem& system, RunRes
 
 }  // namespace
 
-bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system, RunResults& results,
-                    const RunProgress& progress, int threads) {
+bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
+                    const StationValues& fixed, RunResults& results, const RunProgress& progress,
+                    int threads) {
   const std::optional<InfluenceBasis> basis = InfluenceBasis::of(model);
   if (!basis) {
     throw std::logic_error("the influence lines of a solvable beam cannot be singular");
@@ -211,10 +230,10 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system, RunRes
       for (Reach* reach : {&reaches.largest, &reaches.smallest}) {
         placedBeside(lines[k], model, *reach, reach == &reaches.largest ? 1.0 : -1.0);
       }
-      const double fixed = basis->fixedValue(targets[k]);
+      const double alone = fixedOf(fixed, results, rows[k]);
       const auto [upper, lower] = boundsOf(rows[k].quantity);
-      settle(results.*upper, rows[k].index, fixed, reaches.largest, true);
-      settle(results.*lower, rows[k].index, fixed, reaches.smallest, false);
+      settle(results.*upper, rows[k].index, alone, reaches.largest, true);
+      settle(results.*lower, rows[k].index, alone, reaches.smallest, false);
     }
   };
   if (!shareRows(groups.size(), threads, work, progress)) {
@@ -230,8 +249,9 @@ RunStatus runExactAnalysis(const BeamModel& model, const RunSettings& settings, 
                            const RunProgress& progress, int threads) {
   return runAnalysisWith(model, settings, results,
                          [&](const FactoredSystem& system, RunResults& into) {
-                           startTruckRun(model, system, settings, into);
-                           return exactEnvelopes(model, system, into, progress, threads);
+                           StationValues fixed;
+                           startTruckRun(model, system, settings, into, &fixed);
+                           return exactEnvelopes(model, system, fixed, into, progress, threads);
                          });
 }
 

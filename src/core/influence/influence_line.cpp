@@ -242,12 +242,15 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
       values[i] = own(at[i]);
     }
     Cubic piece = interpolate(at, std::span<const double>(values.data(), at.size()), lo);
+    // The unknowns of one piece of the beam share their origin: summed there, then moved once.
     const std::vector<Cubic>& unknowns = unknowns_[pieceAt(breaks_, lo)];
+    Cubic weighted{unknowns[1].origin, {}};
     for (int m = 1; m <= n; ++m) {
-      if (weight[m] != 0.0) {
-        piece += unknowns[m] * weight[m];
+      for (std::size_t p = 0; p < 4; ++p) {
+        weighted.c[p] += weight[m] * unknowns[m].c[p];
       }
     }
+    piece += weighted;
     line.pieces_.push_back(piece);
   }
   if (atTarget(target, target.at)) {

@@ -84,7 +84,7 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
 }
 
 LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
-    : lines_(static_cast<int>(lines.size())) {
+    : lines_(lines.begin(), lines.end()) {
   if (lines.empty() || lines.size() > kLanes) {
     throw std::invalid_argument("a scan takes one to four lines");
   }
@@ -93,11 +93,8 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
   jump_.assign(breaks_.size(), Coefficients{});
   onBreak_.assign(breaks_.size(), Lanes{});
   pieces_.assign(static_cast<std::size_t>(count_), Coefficients{});
-  pieceMost_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
-  pieceLeast_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
-  for (int q = 0; q < lines_; ++q) {
-    const auto l = static_cast<std::size_t>(q);
-    const InfluenceLine& line = *lines[l];
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    const InfluenceLine& line = *lines_[l];
     if (line.breaks() != breaks_) {
       throw std::invalid_argument("the lines of a scan must share their breaks");
     }
@@ -115,31 +112,46 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
         jump_[k][p][l] = jump.c[p];
       }
       const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
-      const double on = line.valueAt(b);
-      onBreak_[k][l] = on - right;
+      onBreak_[k][l] = line.valueAt(b) - right;
       if (k < pieces.size()) {
         const Cubic piece = pieces[k].about(b);
         for (std::size_t p = 0; p < 4; ++p) {
           pieces_[k][p][l] = piece.c[p];
         }
-        const double length = breaks_[k + 1] - b;
-        double most = std::max({on, piece.c[0], piece.at(b + length)});
-        double least = std::min({on, piece.c[0], piece.at(b + length)});
-        std::array<double, 2> inside{};
-        const int count = stationaryPoints(piece, length, inside);
-        for (int i = 0; i < count; ++i) {
-          const double v = piece.at(b + inside[static_cast<std::size_t>(i)]);
-          most = std::max(most, v);
-          least = std::min(least, v);
-        }
-        pieceMost_[k + 1][l] = most;
-        pieceLeast_[k + 1][l] = least;
       }
     }
   }
 }
 
+void LineGroupScan::pieceExtremes() {
+  pieceMost_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  pieceLeast_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
+      const double b = breaks_[k];
+      const Cubic piece{b,
+                        {pieces_[k][0][l], pieces_[k][1][l], pieces_[k][2][l], pieces_[k][3][l]}};
+      const double length = breaks_[k + 1] - b;
+      const double on = piece.c[0] + onBreak_[k][l];
+      double most = std::max({on, piece.c[0], piece.at(b + length)});
+      double least = std::min({on, piece.c[0], piece.at(b + length)});
+      std::array<double, 2> inside{};
+      const int count = stationaryPoints(piece, length, inside);
+      for (int i = 0; i < count; ++i) {
+        const double v = piece.at(b + inside[static_cast<std::size_t>(i)]);
+        most = std::max(most, v);
+        least = std::min(least, v);
+      }
+      pieceMost_[k + 1][l] = most;
+      pieceLeast_[k + 1][l] = least;
+    }
+  }
+}
+
 bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Crossing> block) {
+  if (pieceMost_.empty()) {
+    pieceExtremes();
+  }
   passed_.assign(facing.offset.size(), 0);
   for (const Crossing& c : block) {
     ++passed_[static_cast<std::size_t>(c.axle)];
@@ -160,8 +172,7 @@ bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Cross
       least[l] += w >= 0 ? w * low : w * high;
     }
   }
-  for (int q = 0; q < lines_; ++q) {
-    const auto l = static_cast<std::size_t>(q);
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
     if (most[l] > best_[l].largest.value || least[l] < best_[l].smallest.value) {
       return false;
     }
@@ -192,8 +203,7 @@ LineGroupScan::Coefficients LineGroupScan::sumAt(const TruckFacing& facing, doub
 
 void LineGroupScan::interior(const Coefficients& sum, double f, double length,
                              const TruckFacing& facing) {
-  for (int q = 0; q < lines_; ++q) {
-    const auto lane = static_cast<std::size_t>(q);
+  for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
     const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
     // Nothing inside can beat the extremes when the cubic's spread over the interval cannot.
     const double spread = (std::fabs(cubic.c[1]) +
@@ -233,13 +243,15 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
   bool stale = false;  // the sum missed the blocks passed over
   // Blocks of a few crossings per axle, never splitting the crossings at one position.
   const std::size_t blockSize = std::max<std::size_t>(8, 2 * facing.offset.size());
+  // Few crossings are scanned faster than bounded.
+  const bool pruning = crossings.size() >= 4 * blockSize;
   for (std::size_t i = 0; i < crossings.size();) {
     std::size_t end = std::min(crossings.size(), i + blockSize);
     while (end < crossings.size() &&
            crossings[end].frontAxlePos == crossings[end - 1].frontAxlePos) {
       ++end;
     }
-    if (beyondReach(facing, crossings.subspan(i, end - i))) {
+    if (pruning && beyondReach(facing, crossings.subspan(i, end - i))) {
       for (; i < end; ++i) {
         pass(crossings[i]);
       }
@@ -289,8 +301,7 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
       // named a nudge into its side.
       const double nudgeLeft = std::min(1e-4, d / 2);
       const double nudgeRight = last ? 0.0 : std::min(1e-4, (crossings[i].frontAxlePos - f) / 2);
-      for (int q = 0; q < lines_; ++q) {
-        const auto l = static_cast<std::size_t>(q);
+      for (std::size_t l = 0; l < lines_.size(); ++l) {
         Reaches& best = best_[l];
         const double v = on[l];
         const double most = std::max({left[l], v, right[l]});

@@ -83,10 +83,10 @@ class LineGroupScan {
   // take any line beyond its extremes: the axles' loads times the extremes of the pieces each
   // axle passes over there bound every value the block holds.
   bool beyondReach(const TruckFacing& facing, std::span<const Crossing> block);
+  void pieceExtremes();
   // The sum under the axles about front-axle position f, from the pieces under them.
   Coefficients sumAt(const TruckFacing& facing, double f) const;
 
-  int lines_ = 0;
   int count_ = 0;  // pieces
   // At break k: how the local cubic of each line changes when a unit force crosses it, and how
   // the value of a force standing on it differs from the value just right of it.
@@ -96,7 +96,8 @@ class LineGroupScan {
   std::vector<Coefficients> pieces_;  // each about the break on its left
   // The largest and smallest value of each piece, the value on its left break included; one more
   // each side for an axle off the beam (0).
-  std::vector<Lanes> pieceMost_, pieceLeast_;
+  std::vector<Lanes> pieceMost_, pieceLeast_;  // made when first needed
+  std::vector<const InfluenceLine*> lines_;
   std::array<Reaches, kLanes> best_{};
   std::vector<int> piece_;   // the piece under each axle during a scan: -1 before the beam
   std::vector<int> passed_;  // crossings of each axle in a block
