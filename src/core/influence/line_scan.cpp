@@ -93,6 +93,7 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
   jump_.assign(breaks_.size(), Coefficients{});
   onBreak_.assign(breaks_.size(), Lanes{});
   pieces_.assign(static_cast<std::size_t>(count_), Coefficients{});
+  Lanes scale{};  // the largest value of each line at a break
   for (std::size_t l = 0; l < lines_.size(); ++l) {
     const InfluenceLine& line = *lines_[l];
     if (line.breaks() != breaks_) {
@@ -113,11 +114,23 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
       }
       const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
       onBreak_[k][l] = line.valueAt(b) - right;
+      scale[l] = std::max({scale[l], std::fabs(right), std::fabs(line.valueAt(b))});
       if (k < pieces.size()) {
         const Cubic piece = pieces[k].about(b);
         for (std::size_t p = 0; p < 4; ++p) {
           pieces_[k][p][l] = piece.c[p];
         }
+      }
+    }
+  }
+  // Where a line's value steps at a break (shear at its station, a reaction or an overhang at
+  // the beam's end), beyond the rounding of a line continuous there.
+  steps_.assign(breaks_.size(), 0);
+  for (std::size_t k = 0; k < breaks_.size(); ++k) {
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+      const double step = std::max(std::fabs(jump_[k][0][l]), std::fabs(onBreak_[k][l]));
+      if (step > kSameValue * scale[l]) {
+        steps_[k] = 1;
       }
     }
   }
@@ -159,17 +172,21 @@ bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Cross
   Lanes most{}, least{};
   for (std::size_t a = 0; a < facing.offset.size(); ++a) {
     const double w = facing.load[a];
-    const int first = piece_[a] + 1;
-    const int last = first + passed_[a];
-    for (std::size_t l = 0; l < kLanes; ++l) {
-      double high = pieceMost_[static_cast<std::size_t>(first)][l];
-      double low = pieceLeast_[static_cast<std::size_t>(first)][l];
-      for (int k = first + 1; k <= last; ++k) {
-        high = std::max(high, pieceMost_[static_cast<std::size_t>(k)][l]);
-        low = std::min(low, pieceLeast_[static_cast<std::size_t>(k)][l]);
+    const auto first = static_cast<std::size_t>(piece_[a] + 1);
+    const std::size_t last = first + static_cast<std::size_t>(passed_[a]);
+    Lanes high = pieceMost_[first];
+    Lanes low = pieceLeast_[first];
+    for (std::size_t k = first + 1; k <= last; ++k) {
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        high[l] = std::max(high[l], pieceMost_[k][l]);
+        low[l] = std::min(low[l], pieceLeast_[k][l]);
       }
-      most[l] += w >= 0 ? w * high : w * low;
-      least[l] += w >= 0 ? w * low : w * high;
+    }
+    const Lanes& up = w >= 0 ? high : low;
+    const Lanes& down = w >= 0 ? low : high;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      most[l] += w * up[l];
+      least[l] += w * down[l];
     }
   }
   for (std::size_t l = 0; l < lines_.size(); ++l) {
@@ -241,22 +258,42 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
   };
   double before = crossings.empty() ? 0.0 : crossings[0].frontAxlePos;
   bool stale = false;  // the sum missed the blocks passed over
-  // Blocks of a few crossings per axle, never splitting the crossings at one position.
+  // Blocks of a few crossings per axle, never splitting the crossings at one position; a run of
+  // blocks is first bounded whole, and block by block where that fails.
   const std::size_t blockSize = std::max<std::size_t>(8, 2 * facing.offset.size());
   // Few crossings are scanned faster than bounded.
   const bool pruning = crossings.size() >= 4 * blockSize;
-  for (std::size_t i = 0; i < crossings.size();) {
-    std::size_t end = std::min(crossings.size(), i + blockSize);
+  const auto endOf = [&](std::size_t from, std::size_t size) {
+    std::size_t end = std::min(crossings.size(), from + size);
     while (end < crossings.size() &&
            crossings[end].frontAxlePos == crossings[end - 1].frontAxlePos) {
       ++end;
     }
-    if (pruning && beyondReach(facing, crossings.subspan(i, end - i))) {
-      for (; i < end; ++i) {
-        pass(crossings[i]);
+    return end;
+  };
+  std::size_t boundedUntil = 0;  // the run of blocks last bounded whole, in vain, ends here
+  for (std::size_t i = 0; i < crossings.size();) {
+    std::size_t end = endOf(i, blockSize);
+    if (pruning) {
+      std::size_t skip = 0;
+      if (i >= boundedUntil) {
+        const std::size_t runEnd = endOf(i, 4 * blockSize);
+        if (beyondReach(facing, crossings.subspan(i, runEnd - i))) {
+          skip = runEnd;
+        } else {
+          boundedUntil = runEnd;
+        }
       }
-      stale = true;
-      continue;
+      if (skip == 0 && beyondReach(facing, crossings.subspan(i, end - i))) {
+        skip = end;
+      }
+      if (skip > 0) {
+        for (; i < skip; ++i) {
+          pass(crossings[i]);
+        }
+        stale = true;
+        continue;
+      }
     }
     if (stale) {
       before = crossings[i].frontAxlePos;
@@ -273,29 +310,51 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
       }
       const Lanes left = sum[0];
       Lanes on{};
+      bool steps = false;
       for (; i < crossings.size() && crossings[i].frontAxlePos == f; ++i) {
         const Crossing& c = crossings[i];
+        const auto at = static_cast<std::size_t>(c.at);
         const double w = facing.load[static_cast<std::size_t>(c.axle)];
-        const Coefficients& jump = jump_[static_cast<std::size_t>(c.at)];
-        const Lanes& off = onBreak_[static_cast<std::size_t>(c.at)];
+        const Coefficients& jump = jump_[at];
         for (std::size_t p = 0; p < 4; ++p) {
           for (std::size_t l = 0; l < kLanes; ++l) {
             sum[p][l] += w * jump[p][l];
           }
         }
-        for (std::size_t l = 0; l < kLanes; ++l) {
-          on[l] += w * off[l];
+        if (steps_[at]) {
+          steps = true;
+          for (std::size_t l = 0; l < kLanes; ++l) {
+            on[l] += w * onBreak_[at][l];
+          }
         }
         pass(c);
       }
       if (onBeam == 0) {
         sum = Coefficients{};  // no axle on the beam: exactly nothing, whatever rounding piled up
       }
+      const bool last = i == crossings.size();
       const Lanes& right = sum[0];
+      if (!steps) {
+        // The value goes on through the crossing: it is reached there, from either side.
+        for (std::size_t l = 0; l < lines_.size(); ++l) {
+          Reaches& best = best_[l];
+          const double v = right[l];
+          if (v > best.largest.value) {
+            best.largest = {v, facing.truck, facing.direction, static_cast<float>(f)};
+          }
+          if (v < best.smallest.value) {
+            best.smallest = {v, facing.truck, facing.direction, static_cast<float>(f)};
+          }
+        }
+        if (!last) {
+          interior(sum, f, crossings[i].frontAxlePos - f, facing);
+        }
+        before = f;
+        continue;
+      }
       for (std::size_t l = 0; l < kLanes; ++l) {
         on[l] += right[l];
       }
-      const bool last = i == crossings.size();
       // Beside the crossing: the limit on the left, the value at the crossing and the limit on the
       // right, in the order of the positions. A limit that the crossing itself does not reach is
       // named a nudge into its side.

@@ -92,6 +92,7 @@ class LineGroupScan {
   // the value of a force standing on it differs from the value just right of it.
   std::vector<Coefficients> jump_;
   std::vector<Lanes> onBreak_;
+  std::vector<char> steps_;  // whether any line's value steps at break k
   std::vector<double> breaks_;
   std::vector<Coefficients> pieces_;  // each about the break on its left
   // The largest and smallest value of each piece, the value on its left break included; one more
