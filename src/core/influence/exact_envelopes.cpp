@@ -121,6 +121,21 @@ void placedBeside(const InfluenceLine& line, const BeamModel& model, Reach& reac
   if (reach.truck == 0) {
     return;
   }
+  // Only an axle a few representable distances from a break can meet a kink or a jump there.
+  const AxlesOnBeam axles = placeTruck(model, reach.truck, reach.direction, reach.frontAxlePos);
+  const std::vector<double>& breaks = line.breaks();
+  bool nearBreak = false;
+  for (int a = 1; a <= axles.count && !nearBreak; ++a) {
+    const double x = axles.pos[a];
+    const auto next = std::lower_bound(breaks.begin(), breaks.end(), x);
+    const double room =
+        8 * (std::nextafter(std::fabs(axles.pos[a]), 1e30f) - std::fabs(axles.pos[a]));
+    nearBreak = (next != breaks.end() && *next - x <= room) ||
+                (next != breaks.begin() && x - *(next - 1) <= room);
+  }
+  if (!nearBreak) {
+    return;
+  }
   constexpr int kSteps = 1;
   float at = reach.frontAxlePos;
   for (int k = 0; k < kSteps; ++k) {

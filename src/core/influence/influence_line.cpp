@@ -233,6 +233,7 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
       unknown[m - ns] = 0.0;
     }
   }
+  line.pieces_.reserve(line.breaks_.size() - 1);
   for (std::size_t k = 0; k + 1 < line.breaks_.size(); ++k) {
     const double lo = line.breaks_[k];
     const Samples samples = samplePositions(lo, line.breaks_[k + 1]);
