@@ -84,35 +84,21 @@ void BM_Exact_D_SectionsAndLoads(benchmark::State& state) {
   sideBySide(state, model, incrementOf(state, model, 1.65f));
 }
 
+// Each at the workload's own increment (0) and at the default increment (1), one run each.
+void sideBySideRuns(benchmark::internal::Benchmark* b) {
+  b->ArgName("default_increment")
+      ->Arg(0)
+      ->Arg(1)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_Exact_A_ThreeSpanGirder)
-    ->ArgName("default_increment")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Exact_B_ElevenSpans)
-    ->ArgName("default_increment")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Exact_C_Heaviest)
-    ->ArgName("default_increment")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Exact_D_SectionsAndLoads)
-    ->ArgName("default_increment")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exact_A_ThreeSpanGirder)->Apply(sideBySideRuns);
+BENCHMARK(BM_Exact_B_ElevenSpans)->Apply(sideBySideRuns);
+BENCHMARK(BM_Exact_C_Heaviest)->Apply(sideBySideRuns);
+BENCHMARK(BM_Exact_D_SectionsAndLoads)->Apply(sideBySideRuns);
 
 }  // namespace tev::bench

@@ -17,6 +17,7 @@
 #include "influence/truck_on_line.h"
 #include "natural_scale.h"
 #include "results/result_tables.h"
+#include "run_value.h"
 
 namespace tev::influence {
 namespace {
@@ -241,27 +242,6 @@ double denseBest(const InfluenceLine& line, const BeamModel& m, int truck, Direc
   return sign * best;
 }
 
-// The run's own value of a target with the truck at a position, the fixed loads included.
-double engineValue(const BeamModel& m, const FactoredSystem& system, const Target& t, int truck,
-                   Direction dir, float f) {
-  RunResults r;
-  r.currentTruck = truck;
-  solveTruckAt(m, system, dir, f, r);
-  switch (t.quantity) {
-    case Quantity::Reaction:
-      return r.solution[t.support];
-    case Quantity::Shear:
-      return shearValue(m, r.solution, r.axles, t.at);
-    case Quantity::Moment:
-      return momentValue(m, r.solution, r.axles, t.at);
-    case Quantity::Deflection:
-      return deflectionValue(m, system.flexStep, r.solution, r.axles, t.at);
-    case Quantity::Rotation:
-      return rotationValue(m, system.flexStep, r.solution, r.axles, t.at);
-  }
-  return 0.0;
-}
-
 double heaviestTruck(const BeamModel& m) {
   double most = 0.0;
   for (int t = 1; t <= m.numTrucks; ++t) {
@@ -378,7 +358,7 @@ TEST(ExactEnvelopesTest, GeneratedModelsMatchADenseSweepAndBeatTheSteppedRun) {
           if (e.truck[i] != 0) {
             const double named = fixed + truckValue(line, m, e.truck[i], e.dir[i], e.pos[i]);
             if (std::fabs(named - e.value[i]) <= 1e-7 * peak) {
-              EXPECT_NEAR(engineValue(m, system, t, e.truck[i], e.dir[i], e.pos[i]), e.value[i],
+              EXPECT_NEAR(runValue(m, system, t, e.truck[i], e.dir[i], e.pos[i]), e.value[i],
                           tol + lastDigit(e.value[i]) + noise)
                   << where;
             }
