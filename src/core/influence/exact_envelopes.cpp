@@ -255,6 +255,7 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
     return false;
   }
   estimateErrors(model, system, results);
+  results.exactEnvelopes = true;
   results.currentTruck = 1;
   results.axles = AxlesOnBeam{};
   return true;

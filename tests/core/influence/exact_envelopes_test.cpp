@@ -69,6 +69,7 @@ TEST(ExactEnvelopesTest, OneAxleOnASimpleSpan) {
   BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
   addTruck(m, {0.0f}, {10000.0f});
   const RunResults r = exactRun(m, 1.0f);
+  EXPECT_TRUE(r.exactEnvelopes);
   const int at4 = stationAt(r, 4.0f);
   const Direction left = Direction::Left;
   expectBound(r.momentUpper, at4, {10000.0 * 4 * 6 / 10, 1, left, 4.0f}, "moment upper");
