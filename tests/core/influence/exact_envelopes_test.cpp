@@ -151,10 +151,16 @@ TEST(ExactEnvelopesTest, StopsWhenAskedAndSharesRowsAmongThreads) {
   EXPECT_EQ(exact, stepped);
 }
 
-// Generated models: a few dozen by default, more with TEV_EXACT_MODELS=N.
+// Generated models: a few dozen by default (ten under the address sanitizer, which makes the
+// dense sweeps slow), more with TEV_EXACT_MODELS=N.
 int modelCount() {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDefault = 10;
+#else
+  constexpr int kDefault = 40;
+#endif
   const char* text = std::getenv("TEV_EXACT_MODELS");
-  return text != nullptr ? std::max(1, std::atoi(text)) : 40;
+  return text != nullptr ? std::max(1, std::atoi(text)) : kDefault;
 }
 
 // A generated model, a third of them with a truck of twenty axles.
