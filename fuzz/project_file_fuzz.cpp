@@ -1,10 +1,14 @@
 // A project file of any version: a load either gives a model within every limit, which saves to a
-// file that reads back to the same model, or fails and leaves the model as it was. A small valid
+// file that reads back to the same model, or fails and leaves the model as it was. Read from a
+// path, the bytes load the same from a file or through a link, and are refused, the model as it
+// was, from a pipe, a folder or a file larger than a project can be. A small valid
 // project without trucks then runs at the default increment to finite results, or is refused.
 #include "engine/analysis_run.h"
 #include "engine/stations.h"
+#include "files/file_size_limits.h"
 #include "files/project_file.h"
 #include "fuzz_checks.h"
+#include "fuzz_paths.h"
 #include "input/validation.h"
 
 using namespace tev;
@@ -13,6 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BeamModel before = fuzz::modelInUse();
   BeamModel model = before;
   const ProjectReadResult read = readProjectData(fuzz::bytesOf(data, size), model);
+  const fuzz::FuzzPath file = fuzz::pathOf(fuzz::bytesOf(data, size), kLargestProjectFile);
+  BeamModel fromPath = before;
+  const ProjectReadResult pathRead = readProjectFile(file.path, fromPath);
+  if (file.holdsTheBytes) {
+    fuzz::require(pathRead.status == read.status && pathRead.message == read.message &&
+                      pathRead.notice == read.notice && fromPath == model,
+                  "a file loads as its bytes do");
+  } else {
+    fuzz::require(pathRead.status == ProjectReadStatus::Failed && fromPath == before &&
+                      pathRead.message.find("Could not") != std::string::npos,
+                  "what is no file to read is refused and leaves the model as it was");
+  }
   if (read.status != ProjectReadStatus::Loaded) {
     fuzz::require(model == before, "a failed load leaves the model as it was");
     fuzz::require(!read.message.empty(), "a failed load says why");

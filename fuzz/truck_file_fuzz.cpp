@@ -1,9 +1,12 @@
 // A truck file (into truck 1) or, built with TEV_FUZZ_SERIES, a truck-series file. The first byte
 // chooses the project's unit system and the answer to the conversion question. A load either
 // changes only what the file holds, within every limit, and saves to a file that reads back the
-// same, or leaves the model as it was.
+// same, or leaves the model as it was. Read from a path, the bytes load the same from a file or
+// through a link, and are refused from a pipe, a folder or a file larger than the kind can be.
+#include "files/file_size_limits.h"
 #include "files/truck_file.h"
 #include "fuzz_checks.h"
+#include "fuzz_paths.h"
 
 using namespace tev;
 
@@ -12,6 +15,11 @@ namespace {
 TruckReadResult load(std::string_view bytes, BeamModel& model, const AskYesNo& ask) {
   return TEV_FUZZ_SERIES ? readTruckSeriesData(bytes, model, ask)
                          : readTruckData(bytes, model, 1, ask);
+}
+
+TruckReadResult loadFile(const std::string& path, BeamModel& model, const AskYesNo& ask) {
+  return TEV_FUZZ_SERIES ? readTruckSeriesFile(path, model, ask)
+                         : readTruckFile(path, model, 1, ask);
 }
 
 std::string save(const BeamModel& model) {
@@ -47,6 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BeamModel model = before;
   const TruckReadResult read = load(fuzz::bytesOf(data + 1, size - 1), model, ask);
   fuzz::require(questions <= 1, "a load asks at most one question");
+  const fuzz::FuzzPath file =
+      fuzz::pathOf(fuzz::bytesOf(data + 1, size - 1),
+                   TEV_FUZZ_SERIES ? kLargestTruckSeriesFile : kLargestTruckFile);
+  BeamModel fromPath = before;
+  const int questionsOfBytes = questions;
+  const TruckReadResult pathRead = loadFile(file.path, fromPath, ask);
+  if (file.holdsTheBytes) {
+    fuzz::require(pathRead.status == read.status && pathRead.message == read.message &&
+                      fromPath == model && questions == 2 * questionsOfBytes,
+                  "a file loads as its bytes do");
+  } else {
+    fuzz::require(pathRead.status == TruckReadStatus::Failed && fromPath == before &&
+                      pathRead.message.find("Could not") != std::string::npos &&
+                      questions == questionsOfBytes,
+                  "what is no file to read is refused and leaves the model as it was");
+  }
+  questions = questionsOfBytes;
   if (read.status != TruckReadStatus::Loaded) {
     fuzz::require(model == before, "a load that did not happen leaves the model as it was");
     fuzz::require((read.status == TruckReadStatus::Declined) == (questions == 1 && !answer),

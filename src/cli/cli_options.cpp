@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/limits.h"
 #include "text/number_parse.h"
 
 namespace tev::cli {
@@ -51,9 +52,7 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 std::optional<Quantity> quantityNamed(const std::string& name) {
   for (const Quantity q : kQuantities) {
-    std::string lower = quantityName(q);
-    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    if (name == lower) {
+    if (name == quantityKey(q)) {
       return q;
     }
   }
@@ -96,6 +95,9 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
       haveQuantity = true;
     } else if (arg == "--csv") {
       line.csv = args[++i];
+      if (line.csv.empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (auto ends = otherArgument(arg, line.project)) {
       return *ends;
     }
@@ -126,6 +128,11 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     parsed.kind = ParsedCommand::Kind::Help;
     return parsed;
   }
+  if (args[0] == "--version") {
+    ParsedCommand parsed;
+    parsed.kind = ParsedCommand::Kind::Version;
+    return parsed;
+  }
   if (args[0] == "influence") {
     return parseInfluence(args);
   }
@@ -138,7 +145,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
-                            arg == "--watch" || arg == "--engine" || arg == "--envelopes";
+                            arg == "--watch" || arg == "--engine" || arg == "--json" ||
+                            arg == "--envelopes";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -150,10 +158,18 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       (arg == "--increment" ? run.increment : run.watch) = *value;
     } else if (arg == "--csv") {
       run.csv = args[++i];
+      if (run.csv->empty()) {
+        return error("--csv needs a file name");
+      }
     } else if (arg == "--report") {
       run.report = args[++i];
       if (run.report.empty()) {
         return error("--report needs a file name");
+      }
+    } else if (arg == "--json") {
+      run.json = args[++i];
+      if (run.json->empty()) {
+        return error("--json needs a file name");
       }
     } else if (arg == "--engine") {
       const std::string& name = args[++i];
@@ -184,20 +200,31 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
+  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
+    return error("only one of --csv, --json and --report can write to standard output");
+  }
   if (run.envelopes == EnvelopeChoice::Exact && run.engine == EngineChoice::Reference) {
     return error("--engine reference steps the trucks; it does not go with --envelopes exact");
   }
   return parsed;
 }
 
+std::string quantityKey(Quantity q) {
+  std::string key = quantityName(q);
+  key[0] = static_cast<char>(key[0] - 'A' + 'a');
+  return key;
+}
+
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
-                    [--report FILE.pdf] [--watch VALUE] [--engine reference|fast]
-                    [--envelopes stepped|exact] [--check-step]
+                    [--report FILE.pdf] [--json FILE] [--watch VALUE]
+                    [--engine reference|fast] [--envelopes stepped|exact]
+                    [--check-step]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE]
        tev-cli --help
+       tev-cli --version
 
 Analyses the beam of a TEV project file (every version the program reads) and writes
 the results export file: the whole input and the results as comma-separated lines;
@@ -210,9 +237,16 @@ with --report also the printed report as a PDF file.
                     increment.
   --include-weight  include the self-weight of the sections in the analysis
   --csv FILE        write the export to FILE (replaced whole, never left half-written);
-                    with "-", or without it and without --report, to standard output
+                    with "-", or without it and without --report or --json, to
+                    standard output
   --report FILE     write the printed report, with its diagrams, to FILE as a PDF
-                    (replaced whole, never left half-written)
+                    (replaced whole, never left half-written); with "-", to standard
+                    output
+  --json FILE       write the model, the results and, after a truck run, every bound
+                    with its truck, front-axle position and direction to FILE as JSON
+                    (to standard output with "-"), in the units the document names:
+                    N or lbs. for forces, never thousands; its schema is
+                    tev-results.schema.json in the program's data folder
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
@@ -237,12 +271,18 @@ Exit status:
   0  success (also when --watch printed its warning)
   1  the project failed validation, or a result is too large to be held as a
      number; the message is printed
-  2  usage error, including an increment below the smallest legal increment and
-     a support, distance or truck that the project does not have
+  2  usage error, including an empty file name, more than one output to standard
+     output, an increment below the smallest legal increment and a support,
+     distance or truck that the project does not have
   3  the project file cannot be read or is not a TEV project file
   4  the beam's equations cannot be solved (singular system)
-  5  the export file, the report or the influence line cannot be written
+  5  the export file, the report, the JSON results or the influence line cannot
+     be written, to a file or to standard output (a full disk, a closed output)
 )";
+}
+
+std::string versionText() {
+  return std::string("tev-cli ") + kVersionText + "\n";
 }
 
 }  // namespace tev::cli

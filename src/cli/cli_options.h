@@ -31,7 +31,9 @@ struct RunOptions {
   // The export file; "-" is standard output, where the export goes when no file is given and no
   // report is asked for.
   std::optional<std::string> csv;
-  std::string report;  // the printed report as a PDF file; empty for none
+  std::string report;  // the printed report as a PDF file, "-" for standard output; empty for none
+  // The results as a JSON document; "-" is standard output.
+  std::optional<std::string> json;
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
   EnvelopeChoice envelopes = EnvelopeChoice::Stepped;
@@ -49,7 +51,7 @@ struct InfluenceOptions {
 };
 
 struct ParsedCommand {
-  enum class Kind { Help, Run, Influence, Error } kind = Kind::Error;
+  enum class Kind { Help, Version, Run, Influence, Error } kind = Kind::Error;
   RunOptions run;
   InfluenceOptions influence;
   std::string error;  // for Kind::Error
@@ -58,7 +60,13 @@ struct ParsedCommand {
 // Reads the arguments after the program name.
 ParsedCommand parseCommandLine(const std::vector<std::string>& args);
 
+// The name of a quantity in the options and the JSON results: "reaction", "shear" ...
+std::string quantityKey(Quantity q);
+
 // The text of tev-cli --help.
 std::string helpText();
+
+// The line tev-cli --version prints: the program's name and version.
+std::string versionText();
 
 }  // namespace tev::cli

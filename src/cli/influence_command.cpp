@@ -3,10 +3,12 @@
 #include "engine/analysis_run.h"
 #include "engine/stations.h"
 #include "files/file_io.h"
+#include "influence/finite_line.h"
 #include "influence/line_export.h"
 #include "influence/step_check_text.h"
 #include "progress_line.h"
 #include "project_loading.h"
+#include "standard_output.h"
 #include "text/number_text.h"
 
 namespace tev::cli {
@@ -53,9 +55,15 @@ int influenceProject(const InfluenceOptions& options, std::ostream& out, std::os
   RunResults stations;
   buildStations(model, defaultIncrement(model), stations);
   const std::vector<float> grid(stations.stationDist.begin() + 1, stations.stationDist.end());
+  if (const auto tooLarge = influence::lineTooLargeMessage(model, line, grid, options.truck)) {
+    err << *tooLarge << '\n';
+    return kValidationFailed;
+  }
   const std::string text = influence::composeInfluenceLine(model, line, grid, options.truck);
   if (options.csv == "-") {
-    out << text << std::flush;
+    if (!writeToOutput(out, text, err)) {
+      return kExportUnwritable;
+    }
   } else if (const auto failure = writeFileAtomically(options.csv, text)) {
     err << *failure << '\n';
     return kExportUnwritable;

@@ -12,14 +12,20 @@
 #include "influence_command.h"
 #include "output/headless_messages.h"
 #include "run_command.h"
+#include "standard_output.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const tev::cli::ParsedCommand command = tev::cli::parseCommandLine(args);
   switch (command.kind) {
     case tev::cli::ParsedCommand::Kind::Help:
-      std::cout << tev::cli::helpText();
-      return tev::cli::kSuccess;
+    case tev::cli::ParsedCommand::Kind::Version: {
+      const bool help = command.kind == tev::cli::ParsedCommand::Kind::Help;
+      return tev::cli::writeToOutput(
+                 std::cout, help ? tev::cli::helpText() : tev::cli::versionText(), std::cerr)
+                 ? tev::cli::kSuccess
+                 : tev::cli::kExportUnwritable;
+    }
     case tev::cli::ParsedCommand::Kind::Error:
       std::cerr << "tev-cli: " << command.error << "\nTry 'tev-cli --help'.\n";
       return tev::cli::kUsageError;

@@ -5,6 +5,7 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "files/file_io.h"
 #include "influence/exact_envelopes.h"
 #include "influence_command.h"
 #include "output/report.h"
@@ -13,6 +14,8 @@
 #include "output/run_stamp.h"
 #include "progress_line.h"
 #include "project_loading.h"
+#include "results_json.h"
+#include "standard_output.h"
 
 namespace tev::cli {
 
@@ -56,11 +59,26 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   }
 
   const ExportHead head{options.project, runDateText(now), runTimeText(now)};
-  const std::string csv = options.csv.value_or(options.report.empty() ? "-" : "");
+  const std::string csv = options.csv.value_or(options.report.empty() && !options.json ? "-" : "");
   if (csv == "-") {
-    out << composeResultsExport(model, results, head) << std::flush;
+    if (!writeToOutput(out, composeResultsExport(model, results, head), err)) {
+      return kExportUnwritable;
+    }
   } else if (!csv.empty()) {
     if (const auto failure = writeResultsExport(csv, model, results, head)) {
+      err << *failure << '\n';
+      return kExportUnwritable;
+    }
+  }
+  if (options.json) {
+    const std::string engineName = options.engine == EngineChoice::Reference ? "reference" : "fast";
+    const std::string json =
+        composeResultsJson(model, results, {options.project, now, increment, engineName});
+    if (*options.json == "-") {
+      if (!writeToOutput(out, json, err)) {
+        return kExportUnwritable;
+      }
+    } else if (const auto failure = writeFileAtomically(*options.json, json)) {
       err << *failure << '\n';
       return kExportUnwritable;
     }
@@ -70,7 +88,16 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
         composeReport(model, results, head,
                       drawing::drawRunDiagrams(model, results, drawing::kResultDiagramWidth,
                                                drawing::kResultDiagramHeight));
-    if (const auto failure = gui::writeReportPdf(document, options.report)) {
+    if (options.report == "-") {
+      const std::optional<std::string> pdf = gui::reportPdfBytes(document);
+      if (!pdf) {
+        err << "Could not write the report to standard output: it could not be drawn.\n";
+        return kExportUnwritable;
+      }
+      if (!writeToOutput(out, *pdf, err)) {
+        return kExportUnwritable;
+      }
+    } else if (const auto failure = gui::writeReportPdf(document, options.report)) {
       err << *failure << '\n';
       return kExportUnwritable;
     }

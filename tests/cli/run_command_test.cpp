@@ -5,61 +5,23 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/analysis_run.h"
 #include "influence_command.h"
+#include "run_test_support.h"
 
 namespace tev::cli {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace test_support;
 
-const fs::path kSource = TEV_SOURCE_DIR;
-
-std::tm fixedTime() {
-  std::tm t{};
-  t.tm_year = 127;  // 2027
-  t.tm_mon = 0;
-  t.tm_mday = 2;
-  t.tm_hour = 3;
-  t.tm_min = 4;
-  t.tm_sec = 5;
-  return t;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-  const ParsedCommand parsed = parseCommandLine(args);
-  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
-  std::ostringstream out, err;
-  const int status = runProject(parsed.run, out, err, false, fixedTime());
-  return {status, out.str(), err.str()};
-}
-
-// A scratch folder holding project files written by the test, removed afterwards.
-class RunCommand : public ::testing::Test {
+// Project files written by the test to its scratch folder.
+class RunCommand : public ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::vector<std::string>& records) {
     std::string bytes;
     for (const auto& r : records) {
@@ -79,8 +41,6 @@ class RunCommand : public ::testing::Test {
     records.insert(records.end(), more.begin(), more.end());
     return write(name, records);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(RunCommand, EveryExampleRuns) {
@@ -129,7 +89,7 @@ TEST_F(RunCommand, ExitStatusesAndMessages) {
        "number."},
       {{"run", good, "--increment", "0.01"},
        kUsageError,
-       "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252\n"},
+       "Smallest legal increment to solve the shear, moment, and deflection =  0.02032521\n"},
       {{"run", (dir_ / "missing.dat").string()},
        kProjectUnreadable,
        "An error occurred while trying to load the data file."},
@@ -293,6 +253,96 @@ TEST_F(RunCommand, InfluenceWritesTheLine) {
   }
 }
 
+// Standard output on a disk that fills up: it takes `room` bytes, then fails as a full disk does.
+class FillingOutput : public std::streambuf {
+ public:
+  explicit FillingOutput(std::size_t room) : room_(room) {}
+  const std::string& taken() const { return taken_; }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::size_t take = std::min(static_cast<std::size_t>(n), room_ - taken_.size());
+    taken_.append(s, take);
+    if (take < static_cast<std::size_t>(n)) {
+      errno = ENOSPC;
+    }
+    return static_cast<std::streamsize>(take);
+  }
+  int_type overflow(int_type c) override {
+    const char ch = traits_type::to_char_type(c);
+    return traits_type::eq_int_type(c, traits_type::eof()) || xsputn(&ch, 1) == 1
+               ? traits_type::not_eof(c)
+               : traits_type::eof();
+  }
+
+ private:
+  std::size_t room_;
+  std::string taken_;
+};
+
+// A command of either kind with standard output on a disk of `room` bytes.
+Outcome onFillingDisk(const std::vector<std::string>& args, std::size_t room) {
+  const ParsedCommand parsed = parseCommandLine(args);
+  EXPECT_NE(parsed.kind, ParsedCommand::Kind::Error) << parsed.error;
+  FillingOutput disk(room);
+  std::ostream out(&disk);
+  std::ostringstream err;
+  const int status = parsed.kind == ParsedCommand::Kind::Run
+                         ? runProject(parsed.run, out, err, false, fixedTime())
+                         : influenceProject(parsed.influence, out, err);
+  return {status, disk.taken(), err.str()};
+}
+
+// Whatever standard output cannot take (a full disk, here after the first 100 bytes) ends the
+// command with status 5 and the reason, never with success and a file cut short.
+TEST_F(RunCommand, StandardOutputThatFailsIsAFailure) {
+  const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
+  for (const std::vector<std::string>& args : {
+           std::vector<std::string>{"run", project},
+           {"run", project, "--csv", "-"},
+           {"run", project, "--json", "-"},
+           {"influence", project, "--at", "4", "--quantity", "moment"},
+       }) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Outcome full = onFillingDisk(args, 100);
+    EXPECT_EQ(full.status, kExportUnwritable);
+    EXPECT_EQ(full.err, "Could not write to standard output: No space left on device.\n");
+    const Outcome roomy = onFillingDisk(args, std::size_t{1} << 30);
+    EXPECT_EQ(roomy.status, kSuccess) << roomy.err;
+    EXPECT_GT(roomy.out.size(), 100u);
+  }
+}
+
+// A result of the line that single precision cannot hold is refused as a run's is: a modulus
+// given in the wrong units, or axle loads whose sum overflows.
+TEST_F(RunCommand, InfluenceRefusesValuesTooLargeToHold) {
+  const std::string soft =
+      span("soft.dat", "2,1,0,1,0,1E-38,#TRUE#,0,#TRUE#,0", "\"\",10,1,0,0,\"\"");
+  const std::string heavy =
+      write("heavy.dat",
+            {"\"TEV3.3\"", "\"\"", "\"\"", "\"\"", "2,1,0,0,0,200000,#TRUE#,1,#TRUE#,0", "\"\",0",
+             "\"\",10", "\"\",10,4E+08,0,0,\"\"", "\"\",1", "\"\",2", "0,3E+38", "1,3E+38"});
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"influence", soft, "--at", "5", "--quantity", "deflection"},
+       "The influence line cannot be shown because its deflection for a force at 0.5 m is too "
+       "large to be held as a number. The modulus of elasticity or a moment of inertia is "
+       "probably far too small: please check that they are given in MPa and mm^4.\n"},
+      {{"influence", heavy, "--at", "5", "--quantity", "moment", "--truck", "1"},
+       "The influence line cannot be shown because the moment that truck 1 facing Left gives is "
+       "too large to be held as a number. A load is probably far too large: please check the "
+       "loads and their units.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = influence(c.args);
+    EXPECT_EQ(o.status, kValidationFailed);
+    EXPECT_EQ(o.err, c.message);
+    EXPECT_TRUE(o.out.empty());
+  }
+}
+
 // The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
 void startGuiOnce() {
   static int argc = 3;
@@ -325,6 +375,12 @@ TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {
     EXPECT_TRUE(fs::exists(pdf));
     const Outcome piped = run({"run", project, "--csv", "-", "--report", pdf.string()});
     EXPECT_EQ(piped.out, readBytes(plainCsv));
+
+    // "--report -" sends the PDF to standard output, and a failure there is one.
+    const Outcome toOutput = run({"run", project, "--report", "-", "--csv", bothCsv});
+    EXPECT_EQ(toOutput.status, kSuccess) << toOutput.err;
+    EXPECT_EQ(toOutput.out.substr(0, 5), "%PDF-");
+    EXPECT_EQ(onFillingDisk({"run", project, "--report", "-"}, 1000).status, kExportUnwritable);
   }
 }
 

@@ -20,6 +20,7 @@ class ScriptedPrompter : public Prompter {
   QStringList questions;   // every question (yes/no and save), in order
   QStringList filters;     // the filter of every file dialog, in order
   QStringList extensions;  // the default extension of every file dialog, in order
+  QStringList proposals;   // the file or folder every file dialog started at, in order
 
   void message(const QString& text) override { messages << text; }
   bool askYesNo(const QString& text) override {
@@ -30,13 +31,17 @@ class ScriptedPrompter : public Prompter {
     questions << text;
     return saves.isEmpty() ? SaveAnswer::Cancel : saves.dequeue();
   }
-  QString openFileName(const QString& filter, const QString& extension, const QString&) override {
+  QString openFileName(const QString& filter, const QString& extension,
+                       const QString& proposed) override {
     filters << filter;
+    proposals << proposed;
     extensions << extension;
     return openPaths.isEmpty() ? QString() : openPaths.dequeue();
   }
-  QString saveFileName(const QString& filter, const QString& extension, const QString&) override {
+  QString saveFileName(const QString& filter, const QString& extension,
+                       const QString& proposed) override {
     filters << filter;
+    proposals << proposed;
     extensions << extension;
     return savePaths.isEmpty() ? QString() : savePaths.dequeue();
   }

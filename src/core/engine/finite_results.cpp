@@ -107,6 +107,10 @@ std::optional<Finding> find(const BeamModel& model, const RunResults& r) {
 
 }  // namespace
 
+std::string tooLargeCause(const BeamModel& model, bool stiffness) {
+  return causeText(stiffness ? Cause::Stiffness : Cause::Loads, model);
+}
+
 std::optional<std::string> notFiniteMessage(const BeamModel& model, const RunResults& results) {
   const std::optional<Finding> finding = find(model, results);
   if (!finding) {

@@ -15,4 +15,8 @@ namespace tev {
 // largest error estimates and the diagram scales.
 std::optional<std::string> notFiniteMessage(const BeamModel& model, const RunResults& results);
 
+// The likely cause of a result too large to be held, as a sentence telling what to check: the
+// loads for a reaction, shear or moment, the stiffness (`stiffness`) for a deflection or rotation.
+std::string tooLargeCause(const BeamModel& model, bool stiffness);
+
 }  // namespace tev

@@ -79,7 +79,7 @@ std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& 
       (trucks && incrementTooSmall(model, settings.truckIncrement))) {
     return RunRefusal{Reason::IncrementTooSmall,
                       "Smallest legal increment to solve the shear, moment, and deflection = " +
-                          numberText(minimumIncrement(model))};
+                          roundedUpNumberText(minimumIncrement(model))};
   }
   for (int t = 1; t <= model.numTrucks; ++t) {
     if (truckTooLong(model, t, settings.truckIncrement)) {

@@ -1,9 +1,14 @@
 #include "files/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <random>
 
 namespace tev {
@@ -34,11 +39,13 @@ fs::path linkTarget(const fs::path& path) {
   return {};
 }
 
-// Writes and closes `f`; returns 0 or the system's error number.
-int writeAndClose(std::FILE* f, std::string_view bytes) {
+// Writes and closes `f`, bringing the bytes to the disk first when `sync` is given; returns 0 or
+// the system's error number.
+int writeAndClose(std::FILE* f, std::string_view bytes, const std::function<int(int)>* sync) {
   errno = 0;
   int err = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0 ||
+      (sync != nullptr && (*sync)(fileno(f)) != 0)) {
     err = errno != 0 ? errno : EIO;
   }
   if (std::fclose(f) != 0 && err == 0) {
@@ -74,24 +81,94 @@ std::FILE* createTemporaryBeside(const fs::path& target, const fs::file_status& 
   return nullptr;
 }
 
+// A file its owner has marked read-only (no write bit at all, which binds even an administrator),
+// or one this user may not write: a save must not replace it through the folder.
+bool isReadOnly(const fs::path& target, const fs::file_status& status) {
+  if (!fs::is_regular_file(status)) {
+    return false;
+  }
+  constexpr fs::perms kWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (status.permissions() & kWrite) == fs::perms::none ||
+         (::access(target.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+// Brings the folder's entry of a renamed file to the disk; returns 0 or the system's error number.
+// A file system that cannot sync a folder (EINVAL) keeps its entries by other means.
+int syncFolder(const fs::path& target, const std::function<int(int)>& sync) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return errno;
+  }
+  errno = 0;
+  int err = sync(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
+  ::close(fd);
+  return err == EINVAL ? 0 : err;
+}
+
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t largest,
+                                         std::string& error) {
+  // Without a writer, a pipe would block a plain open for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "Could not open \"" + path + "\": " + std::strerror(errno) + ".";
     return std::nullopt;
   }
-  std::string bytes;
-  char buf[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    bytes.append(buf, n);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    error = "Could not open \"" + path + "\": " + std::strerror(err) + ".";
+    return std::nullopt;
   }
-  const bool failed = std::ferror(f) != 0;
-  const int err = errno;
-  std::fclose(f);
-  if (failed) {
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "Could not open \"" + path + "\": it is not a file but " +
+            (S_ISDIR(st.st_mode) ? "a folder." : "a device or a pipe.");
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::size_t>(st.st_size);
+  const auto tooLarge = [&](std::size_t seen) {
+    error = "Could not read \"" + path + "\": it is " + std::to_string(seen) +
+            " bytes long, but a file of this kind is at most " + std::to_string(largest) +
+            " bytes.";
+  };
+  if (size > largest) {
+    ::close(fd);
+    tooLarge(size);
+    return std::nullopt;
+  }
+  std::string bytes;
+  int err = 0;
+  try {
+    bytes.reserve(size);
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        err = n < 0 ? errno : 0;
+        break;
+      }
+      bytes.append(buf, static_cast<std::size_t>(n));
+      // A file that grows while it is read is held to the same bound.
+      if (bytes.size() > largest) {
+        ::close(fd);
+        tooLarge(bytes.size());
+        return std::nullopt;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    err = ENOMEM;
+  }
+  ::close(fd);
+  if (err != 0) {
+    bytes = {};
     error = "Could not read \"" + path + "\": " + std::strerror(err) + ".";
     return std::nullopt;
   }
@@ -99,6 +176,17 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
 }
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes) {
+  return detail::writeFileAtomically(path, bytes, detail::systemSaveCalls());
+}
+
+namespace detail {
+
+SaveCalls systemSaveCalls() {
+  return {::fsync, std::rename};
+}
+
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes,
+                                               const SaveCalls& calls) {
   const fs::path target = linkTarget(path);
   if (target.empty()) {
     return failure(path, ELOOP);
@@ -115,8 +203,11 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     if (f == nullptr) {
       return failure(path, errno);
     }
-    const int err = writeAndClose(f, bytes);
+    const int err = writeAndClose(f, bytes, nullptr);
     return err == 0 ? std::nullopt : std::optional(failure(path, err));
+  }
+  if (isReadOnly(target, status)) {
+    return "Could not write \"" + path + "\": the file is read-only.";
   }
   fs::path temp;
   int err = 0;
@@ -124,15 +215,20 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
   if (f == nullptr) {
     return failure(path, err);
   }
-  err = writeAndClose(f, bytes);
-  if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) {
-    err = errno;
+  err = writeAndClose(f, bytes, &calls.sync);
+  if (err == 0 && calls.rename(temp.c_str(), target.c_str()) != 0) {
+    err = errno != 0 ? errno : EIO;
   }
   if (err != 0) {
     std::remove(temp.c_str());
     return failure(path, err);
   }
+  if ((err = syncFolder(target, calls.sync)) != 0) {
+    return failure(path, err);
+  }
   return std::nullopt;
 }
+
+}  // namespace detail
 
 }  // namespace tev

@@ -1,8 +1,10 @@
 #include "files/project_file.h"
 
 #include <array>
+#include <new>
 
 #include "files/file_io.h"
+#include "files/file_size_limits.h"
 #include "files/load_failure.h"
 #include "files/model_records.h"
 #include "files/older_project_file.h"
@@ -136,10 +138,11 @@ std::optional<std::string> writeProjectFile(const std::string& path, const BeamM
 }
 
 ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model) {
-  BeamModel project = model;
-  clearProject(project);
   ProjectReadResult result;
+  BeamModel project;
   try {
+    project = model;
+    clearProject(project);
     RecordReader reader(bytes);
     const std::string tag = reader.readText("the version tag");
     const Version* version = nullptr;
@@ -164,6 +167,8 @@ ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model) {
     ProjectReadResult failure = failed(e.what());
     failure.notice = result.notice;
     return failure;
+  } catch (const std::bad_alloc&) {
+    return failed(detail::kNoMemoryToRead);
   }
   model = std::move(project);
   result.status = ProjectReadStatus::Loaded;
@@ -172,7 +177,7 @@ ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model) {
 
 ProjectReadResult readProjectFile(const std::string& path, BeamModel& model) {
   std::string error;
-  const std::optional<std::string> bytes = readWholeFile(path, error);
+  const std::optional<std::string> bytes = readWholeFile(path, kLargestProjectFile, error);
   if (!bytes) {
     return failed(error);
   }

@@ -24,6 +24,19 @@ std::string_view excerpt(std::string_view text, std::size_t limit) {
   return text.substr(0, cut);
 }
 
+// `text` with each NUL byte shown as \0: a message box would end the message at it.
+std::string visible(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\0') {
+      shown += "\\0";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 // Line ends within a quoted field (CR LF, LF or CR alone), so that record numbers stay true.
 int lineEnds(std::string_view text) {
   int count = 0;
@@ -62,7 +75,7 @@ void RecordReader::fail(std::string_view what, std::optional<std::string_view> f
   } else {
     const std::string_view shown = excerpt(*found, 40);
     message +=
-        ", but holds \"" + std::string(shown) + (shown.size() < found->size() ? "...\"." : "\".");
+        ", but holds \"" + visible(shown) + (shown.size() < found->size() ? "...\"." : "\".");
   }
   throw ReadError(record_, message);
 }

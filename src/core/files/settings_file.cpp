@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <random>
 
 #include "files/file_io.h"
+#include "files/file_size_limits.h"
 #include "files/record_reader.h"
 #include "files/record_writer.h"
 
@@ -72,13 +74,15 @@ StoredSettings readSettingsData(std::string_view bytes) {
     s.recentFiles = recent;
   } catch (const ReadError&) {
     // A short or malformed file keeps what was read before the fault, as start-up goes on.
+  } catch (const std::bad_alloc&) {
+    // So does a file there was no memory for.
   }
   return stored;
 }
 
 StoredSettings readSettingsFile(const std::string& path) {
   std::string error;
-  const std::optional<std::string> bytes = readWholeFile(path, error);
+  const std::optional<std::string> bytes = readWholeFile(path, kLargestSettingsFile, error);
   return bytes ? readSettingsData(*bytes) : StoredSettings{};
 }
 

@@ -1,8 +1,10 @@
 #include "files/truck_file.h"
 
 #include <array>
+#include <new>
 
 #include "files/file_io.h"
+#include "files/file_size_limits.h"
 #include "files/load_failure.h"
 #include "files/model_records.h"
 #include "files/record_reader.h"
@@ -20,13 +22,17 @@ struct TruckFileKind {
   std::array<std::string_view, 2> tags;
   const char* wrongTagMessage;
   const char* failureKind;
+  std::size_t largest;
 };
 
-constexpr TruckFileKind kTruckFile{
-    {"TEV3.0", "TEV3.3"}, "This data file is not a TEV truck data file.", "truck data file"};
+constexpr TruckFileKind kTruckFile{{"TEV3.0", "TEV3.3"},
+                                   "This data file is not a TEV truck data file.",
+                                   "truck data file",
+                                   kLargestTruckFile};
 constexpr TruckFileKind kSeriesFile{{"TEV3.2", "TEV3.3"},
                                     "This data file is not a TEV truck series data file.",
-                                    "truck series data file"};
+                                    "truck series data file",
+                                    kLargestTruckSeriesFile};
 
 constexpr const char* kUsToMetricQuestion =
     "The file you have choosen includes truck data in US Customary units, however you are "
@@ -49,8 +55,9 @@ template <typename ReadBody>
 TruckReadResult readTruckRecords(std::string_view bytes, BeamModel& model,
                                  const TruckFileKind& kind, const AskYesNo& ask,
                                  const ReadBody& readBody) {
-  BeamModel loaded = model;
+  BeamModel loaded;
   try {
+    loaded = model;
     RecordReader reader(bytes);
     const std::string tag = reader.readText("the version tag");
     if (tag != kind.tags[0] && tag != kind.tags[1]) {
@@ -73,6 +80,9 @@ TruckReadResult readTruckRecords(std::string_view bytes, BeamModel& model,
   } catch (const ReadError& e) {
     return resultOf(TruckReadStatus::Failed,
                     detail::loadFailureMessage(kind.failureKind, e.what()));
+  } catch (const std::bad_alloc&) {
+    return resultOf(TruckReadStatus::Failed,
+                    detail::loadFailureMessage(kind.failureKind, detail::kNoMemoryToRead));
   }
   model = std::move(loaded);
   return resultOf(TruckReadStatus::Loaded);
@@ -82,7 +92,7 @@ template <typename ReadFile>
 TruckReadResult fromFile(const std::string& path, const TruckFileKind& kind,
                          const ReadFile& readFile) {
   std::string error;
-  const std::optional<std::string> bytes = readWholeFile(path, error);
+  const std::optional<std::string> bytes = readWholeFile(path, kind.largest, error);
   if (!bytes) {
     return resultOf(TruckReadStatus::Failed, detail::loadFailureMessage(kind.failureKind, error));
   }

@@ -16,6 +16,7 @@
 #include "influence/shared_rows.h"
 #include "influence/truck_on_line.h"
 #include "results/result_headings.h"
+#include "text/number_parse.h"
 
 namespace tev::influence {
 
@@ -159,7 +160,12 @@ void settle(Envelope& bound, int i, double fixed, const Reach& reach, bool upper
   if (reach.truck == 0) {
     return;
   }
-  const auto value = static_cast<float>(fixed + reach.value);
+  // A value beyond single precision stays as an infinity, which the run then refuses by name.
+  const double sum = fixed + reach.value;
+  const float value =
+      toSingle(sum).value_or(std::isnan(sum) ? std::numeric_limits<float>::quiet_NaN()
+                                             : std::copysign(std::numeric_limits<float>::infinity(),
+                                                             static_cast<float>(sum > 0 ? 1 : -1)));
   if (upper ? !(value > bound.value[i]) : !(value < bound.value[i])) {
     return;
   }

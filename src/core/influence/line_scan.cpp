@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "influence/cubic.h"
 #include "model/limits.h"
+#include "text/number_parse.h"
 
 namespace tev::influence {
 
@@ -218,6 +220,19 @@ LineGroupScan::Coefficients LineGroupScan::sumAt(const TruckFacing& facing, doub
   return sum;
 }
 
+void LineGroupScan::offer(std::size_t line, double value, double at, const TruckFacing& facing) {
+  Reaches& best = best_[line];
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max()) && !toSingle(value)) {
+    best.tooLarge = true;
+  }
+  if (value > best.largest.value) {
+    best.largest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+  }
+  if (value < best.smallest.value) {
+    best.smallest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+  }
+}
+
 void LineGroupScan::interior(const Coefficients& sum, double f, double length,
                              const TruckFacing& facing) {
   for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
@@ -233,15 +248,8 @@ void LineGroupScan::interior(const Coefficients& sum, double f, double length,
     std::array<double, 2> inside{};
     const int count = stationaryPoints(cubic, length, inside);
     for (int k = 0; k < count; ++k) {
-      const double v = cubic.at(inside[static_cast<std::size_t>(k)]);
-      Reaches& b = best_[lane];
-      const float at = static_cast<float>(f + inside[static_cast<std::size_t>(k)]);
-      if (v > b.largest.value) {
-        b.largest = {v, facing.truck, facing.direction, at};
-      }
-      if (v < b.smallest.value) {
-        b.smallest = {v, facing.truck, facing.direction, at};
-      }
+      const double t = inside[static_cast<std::size_t>(k)];
+      offer(lane, cubic.at(t), f + t, facing);
     }
   }
 }
@@ -337,14 +345,7 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
       if (!steps) {
         // The value goes on through the crossing: it is reached there, from either side.
         for (std::size_t l = 0; l < lines_.size(); ++l) {
-          Reaches& best = best_[l];
-          const double v = right[l];
-          if (v > best.largest.value) {
-            best.largest = {v, facing.truck, facing.direction, static_cast<float>(f)};
-          }
-          if (v < best.smallest.value) {
-            best.smallest = {v, facing.truck, facing.direction, static_cast<float>(f)};
-          }
+          offer(l, right[l], f, facing);
         }
         if (!last) {
           interior(sum, f, crossings[i].frontAxlePos - f, facing);
@@ -368,23 +369,15 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
         if (most <= best.largest.value && least >= best.smallest.value) {
           continue;
         }
-        const auto offer = [&](double value, double at) {
-          if (value > best.largest.value) {
-            best.largest = {value, facing.truck, facing.direction, static_cast<float>(at)};
-          }
-          if (value < best.smallest.value) {
-            best.smallest = {value, facing.truck, facing.direction, static_cast<float>(at)};
-          }
-        };
         const auto beside = [&](double limit, double nudge) {
           const bool reached =
               std::fabs(limit - v) <= kSameValue * (std::fabs(limit) + std::fabs(v));
-          offer(limit, reached ? f : f + nudge);
+          offer(l, limit, reached ? f : f + nudge, facing);
         };
         if (d > 0.0) {  // not the first crossing scanned, where the sum starts
           beside(left[l], -nudgeLeft);
         }
-        offer(v, f);
+        offer(l, v, f, facing);
         if (!last) {
           beside(right[l], nudgeRight);
         }

@@ -23,6 +23,9 @@ struct Reach {
 
 struct Reaches {
   Reach largest, smallest;
+  // Some position gave a value that single precision cannot hold: the extremes are not to be
+  // told.
+  bool tooLarge = false;
 };
 
 // One truck facing one direction: where each axle stands relative to the front axle (from 0, in
@@ -78,6 +81,9 @@ class LineGroupScan {
   using Lanes = std::array<double, kLanes>;
   using Coefficients = std::array<Lanes, 4>;  // [power][line]
 
+  // A value reached at front-axle position `at` on line `line`; one that single precision cannot
+  // hold marks the line's extremes too large to tell.
+  void offer(std::size_t line, double value, double at, const TruckFacing& facing);
   void interior(const Coefficients& sum, double f, double length, const TruckFacing& facing);
   // True when no position of `block` (from its first crossing to just before the next block) can
   // take any line beyond its extremes: the axles' loads times the extremes of the pieces each

@@ -49,6 +49,11 @@ CharFilter editFilter(InputTable table, int column) {
 
 CellCommit commitCellEdit(BeamModel& model, InputTable table, int truck, int row, int column,
                           std::string_view typed, float refLinePos) {
+  // What the cell shows of the model stores nothing: an edit left without typing must not round
+  // the value to its shown digits (or scale it back from Kips).
+  if (typed == cellText(model, table, truck, row, column)) {
+    return {std::string(typed), false, {}};
+  }
   const std::string text = keepAccepted(editFilter(table, column), typed);
   if (std::string* desc = detail::textAt(model, table, truck, row, column)) {
     const bool changed = *desc != text;

@@ -25,7 +25,8 @@ struct CellCommit {
 
 // Writes the edit box's text into row `row`, column `column` of the table (the axles of truck
 // `truck`): descriptions as typed; distances through the reference line; magnitudes times 1000
-// under Kips or kN; the front axle always at 0.
+// under Kips or kN; the front axle always at 0. A text that is just what the cell shows of the
+// model (cellText) stores nothing: the model stays bit for bit.
 CellCommit commitCellEdit(BeamModel& model, InputTable table, int truck, int row, int column,
                           std::string_view text, float refLinePos);
 

@@ -47,8 +47,8 @@ IncrementDialogTexts incrementDialogTexts(const BeamModel& model, const RunSetti
           : "At what increment should the shear, moment, and deflection be shown, "
             "and the truck moved across the beam?" +
                 unit;
-  texts.minimum = "The minimum allowable increment is " + numberText(minimumIncrement(model)) +
-                  (metric ? " meters." : " feet.");
+  texts.minimum = "The minimum allowable increment is " +
+                  roundedUpNumberText(minimumIncrement(model)) + (metric ? " meters." : " feet.");
   texts.initialText = run.graphIncrement > 0.0f ? numberText(run.graphIncrement) : "";
   return texts;
 }
@@ -60,7 +60,7 @@ std::optional<std::string> acceptIncrement(const BeamModel& model, std::string_v
   const std::optional<float> value = toSingle(parseLeadingNumber(text));
   if (!value || !(*value >= minimum)) {
     return "Smallest legal increment to solve the shear, moment, and deflection = " +
-           numberText(minimum);
+           roundedUpNumberText(minimum);
   }
   run.graphIncrement = *value;
   if (model.numTrucks > 0) {

@@ -12,6 +12,10 @@ ProjectSession::ProjectSession(Settings& settings) : settings_(settings) {
   savedBytes_ = projectFileBytes(empty);
 }
 
+void ProjectSession::startWith(const BeamModel& model) {
+  savedBytes_ = projectFileBytes(model);
+}
+
 void ProjectSession::startNew(BeamModel& model) {
   clearProject(model);
   settings_.currentFilePath.clear();

@@ -16,6 +16,8 @@ class ProjectSession {
  public:
   explicit ProjectSession(Settings& settings);
 
+  // The project as the program started it (the units of the settings, no file): unchanged.
+  void startWith(const BeamModel& model);
   // File > New: an empty project keeping the units; no current file.
   void startNew(BeamModel& model);
   // Reads `path` into `model` (whole, or not at all). On success it becomes the current file, the

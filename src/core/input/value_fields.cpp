@@ -68,17 +68,24 @@ std::string valueFieldText(const BeamModel& model, ValueField field, int activeT
     case ValueField::TruckSeriesName:
       return model.truckSeriesName;
     case ValueField::Modulus:
-      return numberText(model.modulusE);
+      return plainNumberText(model.modulusE);
     case ValueField::DistributionFactor:
-      return numberText(model.distributionFactor);
+      return plainNumberText(model.distributionFactor);
   }
   return "";
 }
 
 FieldStore storeValueField(BeamModel& model, ValueField field, int activeTruck,
                            std::string_view typed) {
-  const std::string text = keepAccepted(valueFieldFilter(field), typed);
+  // What the field shows of the model stores nothing: a text the user did not change must not
+  // change the model, even where showing the value rounded it.
+  if (typed == valueFieldText(model, field, activeTruck)) {
+    return {};
+  }
   if (std::string* stored = textOf(model, field, activeTruck)) {
+    // The field kept what was typed to its filter; a quote or a line break must never reach a
+    // text, which the file stores in quotes on one line.
+    const std::string text = keepAccepted(valueFieldFilter(field), typed);
     const bool changed = *stored != text;
     *stored = text;
     return {changed, {}};
@@ -87,9 +94,11 @@ FieldStore storeValueField(BeamModel& model, ValueField field, int activeTruck,
   if (!number) {
     return {};
   }
-  const std::optional<float> value = typedNumber(text);
+  // The filter applies to what is typed, not to a number the field was given to show (a modulus
+  // of 29007.6 after a unit switch, a negative factor from a file).
+  const std::optional<float> value = typedNumber(typed);
   if (!value) {
-    return {false, numberTooLargeMessage(text)};
+    return {false, numberTooLargeMessage(typed)};
   }
   const bool changed = *number != *value;
   *number = *value;

@@ -22,7 +22,8 @@ enum class ValueField {
 // The characters the field takes, typed or pasted.
 CharFilter valueFieldFilter(ValueField field);
 
-// What the field shows of the model: a text as stored, a number by the number text rule.
+// What the field shows of the model: a text as stored, a number by the number text rule without
+// the leading blank.
 std::string valueFieldText(const BeamModel& model, ValueField field, int activeTruck);
 
 struct FieldStore {
@@ -30,7 +31,9 @@ struct FieldStore {
   std::string message;   // set when the text was refused: the model keeps its value
 };
 
-// Stores the field's text in the model: a text as typed, a number as the number in the text.
+// Stores the field's text in the model: a text as typed (without the characters no text may
+// hold), a number as the number in the text. A text that is just what the field shows of the
+// model (valueFieldText) stores nothing: the model stays bit for bit.
 FieldStore storeValueField(BeamModel& model, ValueField field, int activeTruck,
                            std::string_view text);
 

@@ -220,7 +220,9 @@ class ReportComposer {
     for (int t = 1; t <= m_.numTrucks; ++t) {
       check(0.8);
       blank();
-      title("+^8000;", "Truck Number " + countText(t) + " - Truck Name: " + m_.truckName[t]);
+      const std::string truckTitle =
+          "Truck Number " + countText(t) + " - Truck Name: " + m_.truckName[t];
+      title("+^8000;", truckTitle);
       title("+<8000;", "Number of Axles = " + countText(m_.truckNumAxles[t]));
       std::vector<std::vector<std::string>> rows;
       for (int j = 1; j <= m_.truckNumAxles[t]; ++j) {
@@ -229,6 +231,10 @@ class ReportComposer {
                         force(load * m_.distributionFactor)});
       }
       table("+1000|+^3000|+^2000|+^2000;", header, std::move(rows));
+      // Continued on a new page, the axles say again whose they are.
+      auto& axles = std::get<report::Table>(doc_.blocks.back());
+      axles.continuedTitleFormat = "+^8000;";
+      axles.continuedTitle = truckTitle + " (continued)";
     }
   }
 

@@ -44,6 +44,10 @@ struct Table {
   std::string format;
   std::string header;
   std::vector<std::vector<std::string>> rows;
+  // A data table continued on a new page repeats this title (format, text) above its header
+  // there, as a framed one-cell title; none when empty.
+  std::string continuedTitleFormat = {};
+  std::string continuedTitle = {};
   bool operator==(const Table&) const = default;
 };
 

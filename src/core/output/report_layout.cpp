@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tev::report {
 
@@ -17,60 +18,156 @@ bool startsCodePoint(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') {
-    s.remove_suffix(1);
-  }
-  return s;
-}
+// A piece of a line between its blanks.
+struct Word {
+  std::size_t begin = 0, end = 0;  // in the line
+  int blanksBefore = 0;
+  int width = 0;
+};
 
-// Wraps one line without line feeds, keeping its blanks where it fits whole.
-void wrapLine(std::string_view rest, Font font, int width, const TextMeasurer& m,
-              std::vector<std::string>& lines) {
-  for (;;) {
-    if (m.textWidth(rest, font) <= width) {
-      lines.emplace_back(rest);
-      return;
+// Wraps one line without line feeds, keeping its blanks where it fits whole. Each word is
+// measured once, so that wrapping a long text takes time in proportion to its length: a line's
+// width is taken as the sum of its words and blanks, and checked with the measurer once its words
+// are chosen.
+class LineWrapper {
+ public:
+  LineWrapper(std::string_view text, Font font, int width, const TextMeasurer& m)
+      : text_(text), font_(font), width_(width), m_(m), blank_(m.textWidth(" ", font)) {}
+
+  void wrap(std::vector<std::string>& lines) {
+    measureWords();
+    // The line's start: its leading blanks are kept on the first line only.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < words_.size();) {
+      const int lead = start < words_[i].begin ? words_[i].blanksBefore * blank_ : 0;
+      if (lead + restWidth_[i] <= width_ && fits(start, text_.size())) {
+        lines.emplace_back(text_.substr(start));
+        return;
+      }
+      int width = lead + words_[i].width;
+      std::size_t j = i + 1;
+      bool fitting = false;
+      if (width <= width_) {
+        while (j < words_.size() && width + spaced(j) <= width_) {
+          width += spaced(j++);
+        }
+        while (!(fitting = fits(start, words_[j - 1].end)) && j > i + 1) {
+          --j;
+        }
+      }
+      if (fitting) {
+        lines.emplace_back(text_.substr(start, words_[j - 1].end - start));
+        i = j;
+        start = i < words_.size() ? words_[i].begin : text_.size();
+        continue;
+      }
+      // A word wider than the line: as many characters as fit, at least one, until the rest of
+      // the word fits; the rest then starts the next line. Leading blanks that do not fit give
+      // one line, and the rest of them go.
+      start = breakWord(start, words_[i].end, lines, start < words_[i].begin);
+      words_[i].begin = std::max(start, words_[i].begin);
+      start = words_[i].begin;
+      words_[i].blanksBefore = 0;
+      words_[i].width = m_.textWidth(text_.substr(start, words_[i].end - start), font_);
+      restWidth_[i] = words_[i].width + after(i);
+      if (start == words_[i].end) {
+        ++i;
+        start = i < words_.size() ? words_[i].begin : text_.size();
+      }
     }
-    std::size_t cut = std::string_view::npos;
-    for (std::size_t blank = rest.find(' ', 1); blank != std::string_view::npos;
-         blank = rest.find(' ', blank + 1)) {
-      if (m.textWidth(trimRight(rest.substr(0, blank)), font) > width) {
+    if (words_.empty()) {
+      // Blanks alone: the line if it fits, else as many blanks as fit.
+      if (fits(0, text_.size())) {
+        lines.emplace_back(text_);
+      } else {
+        breakWord(0, text_.size(), lines, true);
+      }
+    }
+  }
+
+ private:
+  int spaced(std::size_t j) const { return words_[j].blanksBefore * blank_ + words_[j].width; }
+
+  bool fits(std::size_t from, std::size_t to) const {
+    return m_.textWidth(text_.substr(from, to - from), font_) <= width_;
+  }
+
+  void measureWords() {
+    std::size_t pos = 0;
+    while (pos < text_.size()) {
+      const std::size_t begin = text_.find_first_not_of(' ', pos);
+      if (begin == std::string_view::npos) {
+        trailing_ = static_cast<int>(text_.size() - pos) * blank_;
         break;
       }
-      cut = blank;
-    }
-    std::string_view line =
-        cut == std::string_view::npos ? std::string_view{} : trimRight(rest.substr(0, cut));
-    if (line.empty()) {
-      // No blank to break at: as many characters as fit, at least one.
-      std::size_t end = 1;
-      while (end < rest.size() && !startsCodePoint(rest[end])) {
-        ++end;
+      const std::size_t end = std::min(text_.find(' ', begin), text_.size());
+      // A word that comes again is not measured again.
+      const std::string_view word = text_.substr(begin, end - begin);
+      auto known = widths_.find(word);
+      if (known == widths_.end()) {
+        known = widths_.emplace(word, m_.textWidth(word, font_)).first;
       }
-      for (std::size_t next = end; next < rest.size();) {
-        ++next;
-        while (next < rest.size() && !startsCodePoint(rest[next])) {
-          ++next;
-        }
-        if (m.textWidth(rest.substr(0, next), font) > width) {
-          break;
-        }
-        end = next;
-      }
-      line = rest.substr(0, end);
-      cut = end;
+      words_.push_back({begin, end, static_cast<int>(begin - pos), known->second});
+      pos = end;
     }
-    lines.emplace_back(line);
-    rest.remove_prefix(cut);
-    while (!rest.empty() && rest.front() == ' ') {
-      rest.remove_prefix(1);
-    }
-    if (rest.empty()) {
-      return;
+    restWidth_.assign(words_.size(), 0);
+    for (std::size_t i = words_.size(); i-- > 0;) {
+      restWidth_[i] = words_[i].width + after(i);
     }
   }
-}
+
+  // The width of what follows word i: the next word with its blanks and all after it, or the
+  // blanks that end the line.
+  int after(std::size_t i) const {
+    return i + 1 < words_.size() ? words_[i + 1].blanksBefore * blank_ + restWidth_[i + 1]
+                                 : trailing_;
+  }
+
+  // Lines of as many characters of [from, to) as fit, each at least one: one such line, then more
+  // until what is left fits (unless `once`). Returns where what is left begins.
+  std::size_t breakWord(std::size_t from, std::size_t to, std::vector<std::string>& lines,
+                        bool once = false) {
+    std::vector<std::pair<std::size_t, int>> points;  // each code point's start and width
+    for (std::size_t p = from; p < to;) {
+      std::size_t next = p + 1;
+      while (next < to && !startsCodePoint(text_[next])) {
+        ++next;
+      }
+      points.emplace_back(p, m_.textWidth(text_.substr(p, next - p), font_));
+      p = next;
+    }
+    int left = 0;
+    for (const auto& point : points) {
+      left += point.second;
+    }
+    std::size_t k = 0;
+    do {
+      std::size_t end = k + 1;
+      int width = points[k].second;
+      while (end < points.size() && width + points[end].second <= width_) {
+        width += points[end++].second;
+      }
+      const auto at = [&](std::size_t n) { return n < points.size() ? points[n].first : to; };
+      while (end > k + 1 && !fits(points[k].first, at(end))) {
+        width -= points[--end].second;
+      }
+      lines.emplace_back(text_.substr(points[k].first, at(end) - points[k].first));
+      left -= width;
+      k = end;
+    } while (!once && k < points.size() && left > width_);
+    return k < points.size() ? points[k].first : to;
+  }
+
+  std::string_view text_;
+  Font font_;
+  int width_;
+  const TextMeasurer& m_;
+  int blank_;
+  std::vector<Word> words_;
+  std::unordered_map<std::string_view, int> widths_;
+  std::vector<int> restWidth_;  // from each word's start to the line's end
+  int trailing_ = 0;            // the blanks after the last word
+};
 
 // Lays the blocks out one after another, starting a page wherever the next piece does not fit.
 class Paginator {
@@ -105,9 +202,7 @@ class Paginator {
   void text(Box box, std::string s, Font font, Align align) {
     items().emplace_back(PlacedText{box, std::move(s), font, align});
   }
-  void line(int x1, int y1, int x2, int y2) {
-    items().emplace_back(PlacedLine{x1, y1, x2, y2});
-  }
+  void line(int x1, int y1, int x2, int y2) { items().emplace_back(PlacedLine{x1, y1, x2, y2}); }
 
   void startPage() {
     Page page;
@@ -378,7 +473,22 @@ class Paginator {
     }
     const int left = columns.front().x;
     const int right = columns.back().x + columns.back().width;
+    // The title a continued data table repeats on each page after its first.
+    const Table continued{TableStyle::Title, t.continuedTitleFormat, t.continuedTitle, {}};
+    const std::vector<Column> continuedColumns =
+        title || t.continuedTitle.empty() ? std::vector<Column>{} : columnsOf(continued);
+    const Row continuedRow = measureRow(splitTableCells(continued.header), continuedColumns);
+    const int continuedHeight = continuedColumns.empty() ? 0 : rowHeight(continuedRow.lineCount);
+    bool firstSegment = true;
     const auto openSegment = [&] {
+      if (!firstSegment && !continuedColumns.empty()) {
+        const int titleLeft = continuedColumns.front().x;
+        const int titleRight = continuedColumns.back().x + continuedColumns.back().width;
+        line(titleLeft, y_, titleRight, y_);
+        placeRowLines(continuedRow, continuedColumns, 0, continuedRow.lineCount, true);
+        line(titleLeft, y_, titleRight, y_);
+      }
+      firstSegment = false;
       line(left, y_, right, y_);
       if (hasHeader) {
         placeRowLines(header, columns, 0, header.lineCount, title);
@@ -407,7 +517,8 @@ class Paginator {
           break;
         }
         // A row that would fit on a fresh page moves there whole; a taller one is split.
-        const int freshRoom = bodyBottom() - bodyTop_ - headerHeight - 2 * kCellPadY;
+        const int freshRoom =
+            bodyBottom() - bodyTop_ - continuedHeight - headerHeight - 2 * kCellPadY;
         const bool splits = done > 0 || static_cast<int>(remaining) * lh > freshRoom;
         if (splits && fit > 0) {
           placeRowLines(row, columns, done, done + fit, title);
@@ -488,7 +599,7 @@ std::vector<std::string> wrapText(std::string_view text, Font font, int width,
     if (part.empty()) {
       lines.emplace_back();
     } else {
-      wrapLine(part, font, width, measurer, lines);
+      LineWrapper(part, font, width, measurer).wrap(lines);
     }
     if (feed == std::string_view::npos) {
       return lines;

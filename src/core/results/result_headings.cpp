@@ -49,6 +49,10 @@ std::string valueUnitLabel(Quantity q, Units units) {
   return valueUnit(q, units, false);
 }
 
+std::string boundValueUnitLabel(Quantity q, Units units) {
+  return valueUnit(q, units, true);
+}
+
 std::string lengthUnitLabel(bool metric) {
   return metric ? "m" : "ft.";
 }

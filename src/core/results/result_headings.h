@@ -42,6 +42,8 @@ std::string valueUnitLabel(Quantity q, Units units);
 std::string quantityName(Quantity q);
 // The unit of a quantity's values as the static tables write it: "kN", "Kips*ft.", "mm", "Deg.".
 std::string valueUnitLabel(Quantity q, Units units);
+// The same as the bound tables write it: "Kip*ft." and "ft.*lbs." for the English moments.
+std::string boundValueUnitLabel(Quantity q, Units units);
 
 // "Distance (m)" / "Distance (ft.)".
 std::string distanceHeading(bool metric);

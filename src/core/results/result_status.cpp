@@ -9,9 +9,9 @@ namespace tev {
 
 namespace {
 
-std::string valueText(Quantity q, float value, Units units) {
+std::string valueText(Quantity q, float value, Units units, bool boundTable = false) {
   return plainNumberText(isForce(q) ? displayForce(value, units.kilo) : value) + " " +
-         valueUnitLabel(q, units);
+         (boundTable ? boundValueUnitLabel(q, units) : valueUnitLabel(q, units));
 }
 
 std::string distanceText(float distance, bool metric) {
@@ -93,8 +93,9 @@ std::string boundRowStatus(Quantity q, Bound b, int row, const BeamModel& model,
   } else {
     where = distanceText(results.stationDist[row], units.metric);
   }
+  // In the unit of the bound table's heading.
   std::string text = boundName(b) + " Bound " + quantityName(q) + " at " + where + " = " +
-                     valueText(q, bound.value[row], units);
+                     valueText(q, bound.value[row], units, true);
   const int truck = bound.truck[row];
   if (truck == 0) {
     return text + ", from the fixed loads alone (no truck on the beam)";

@@ -1,5 +1,6 @@
 #include "results/results_window_texts.h"
 
+#include "input/typed_number.h"
 #include "text/number_parse.h"
 #include "text/number_text.h"
 
@@ -89,13 +90,17 @@ DiagramOptionTexts diagramOptionTexts(bool metric, float graphIncrement, float s
   const std::string unit = lengthWord(metric);
   return {"Current Distance between graphed points (" + unit + ")", numberText(graphIncrement),
           "New distance between graphed points. (" + unit + ")",
-          "The minimum allowable increment is " + numberText(smallest) + " " + unit + "."};
+          "The minimum allowable increment is " + roundedUpNumberText(smallest) + " " + unit + "."};
 }
 
 IncrementChoice readGraphIncrement(std::string_view text, float smallest) {
   const std::optional<float> increment = toSingle(parseLeadingNumber(text));
-  if (!increment || !(*increment >= smallest) || !(smallest > 0.0f)) {
-    return {std::nullopt, "Smallest legal increment = " + numberText(smallest)};
+  if (!increment) {
+    // Too large for the model, as the Input Window's fields say it.
+    return {std::nullopt, numberTooLargeMessage(text)};
+  }
+  if (!(*increment >= smallest) || !(smallest > 0.0f)) {
+    return {std::nullopt, "Smallest legal increment = " + roundedUpNumberText(smallest)};
   }
   return {*increment, ""};
 }

@@ -1,5 +1,6 @@
 #include "text/number_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,7 +18,9 @@ bool isBlank(char c) {
 }
 
 // Scans a number at the start of `s` (no blanks inside). Returns how many characters it took
-// (0 when there is no number) and writes the value.
+// (0 when there is no number) and writes the value, as the text says whatever its length: the
+// significant digits are read with the power of ten of the first of them, so that neither the
+// zeros before it nor an exponent of any number of digits can shift the value.
 std::size_t scanNumber(std::string_view s, double& value) {
   std::size_t i = 0;
   bool negative = false;
@@ -25,30 +28,31 @@ std::size_t scanNumber(std::string_view s, double& value) {
     negative = s[i] == '-';
     ++i;
   }
-  std::string normal;  // digits, point and exponent in the form from_chars reads
+  std::string digits;  // from the first significant digit on
   std::size_t mantissaDigits = 0;
-  // Power of ten of the first significant digit: beyond a double it tells overflow from underflow.
-  long order = 0;
-  bool significant = false;
+  long long order = 0;  // power of ten of the first significant digit
   while (i < s.size() && isDigit(s[i])) {
-    if (significant) {
+    if (!digits.empty()) {
       ++order;
-    } else if (s[i] != '0') {
-      significant = true;
     }
-    normal += s[i++];
+    if (!digits.empty() || s[i] != '0') {
+      digits += s[i];
+    }
+    ++i;
     ++mantissaDigits;
   }
   if (i < s.size() && s[i] == '.') {
-    normal += s[i++];
-    long place = 0;
+    ++i;
+    long long place = 0;
     while (i < s.size() && isDigit(s[i])) {
       --place;
-      if (!significant && s[i] != '0') {
-        significant = true;
+      if (digits.empty() && s[i] != '0') {
         order = place;
       }
-      normal += s[i++];
+      if (!digits.empty() || s[i] != '0') {
+        digits += s[i];
+      }
+      ++i;
       ++mantissaDigits;
     }
   }
@@ -56,7 +60,9 @@ std::size_t scanNumber(std::string_view s, double& value) {
     value = 0.0;
     return 0;
   }
-  long exponent = 0;
+  // Far beyond any power a double or a text of this length could bring back into range.
+  constexpr long long kBeyond = 1'000'000'000'000'000;
+  long long exponent = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
     bool expNegative = false;
@@ -65,28 +71,33 @@ std::size_t scanNumber(std::string_view s, double& value) {
       ++j;
     }
     if (j < s.size() && isDigit(s[j])) {
-      // Leading zeros aside, six digits put any number of a sensible length beyond a double.
-      std::size_t kept = 0;
       while (j < s.size() && isDigit(s[j])) {
-        if (kept < 6 && (kept > 0 || s[j] != '0')) {
-          exponent = exponent * 10 + (s[j] - '0');
-          ++kept;
-        }
+        exponent = std::min(exponent * 10 + (s[j] - '0'), kBeyond);
         ++j;
       }
       exponent = expNegative ? -exponent : exponent;
-      normal += 'e';
-      normal += std::to_string(exponent);
       i = j;
     }
   }
-  double magnitude = 0.0;
-  auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude,
-                                   std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    magnitude = order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  while (digits.size() > 1 && digits.back() == '0') {
+    digits.pop_back();
   }
-  (void)end;
+  double magnitude = 0.0;
+  const long long power = order + exponent;
+  if (digits.empty() || power < -400) {
+    magnitude = 0.0;
+  } else if (power > 400) {
+    magnitude = std::numeric_limits<double>::infinity();
+  } else {
+    const std::string normal = digits.substr(0, 1) + (digits.size() > 1 ? "." : "") +
+                               digits.substr(1) + "e" + std::to_string(power);
+    auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude,
+                                     std::chars_format::scientific);
+    if (ec == std::errc::result_out_of_range) {
+      magnitude = power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    (void)end;
+  }
   value = negative ? -magnitude : magnitude;
   return i;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace tev {
@@ -99,6 +100,30 @@ std::string numberText(float value) {
 }
 std::string numberText(double value) {
   return withLeadingBlank(plainNumberText(value));
+}
+
+std::string roundedUpNumberText(float value) {
+  if (!std::isfinite(value) || value == 0.0f) {
+    return numberText(value);
+  }
+  // Seven significant digits as numberText rounds them; when the text would read back as a
+  // smaller float, the seventh digit one up: that decimal is above the value, and the float
+  // nearest to it is then not below the value either.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
+  double shown = std::strtod(buf, nullptr);
+  // (Beyond single precision, past FLT_MAX, the text reads as too large, never as smaller.)
+  const bool readsBelow = std::fabs(shown) <= std::numeric_limits<float>::max()
+                              ? static_cast<float>(shown) < value
+                              : shown < static_cast<double>(value);
+  if (readsBelow) {
+    const Decimal d = splitScientific(buf);
+    shown += std::pow(10.0, d.exponent - 6);
+  }
+  // Laid out from the decimal itself: a float between would not keep the seventh digit.
+  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(shown));
+  const std::string body = layout(splitScientific(buf), 7);
+  return withLeadingBlank(shown < 0 ? std::string("-").append(body) : body);
 }
 
 std::string fileNumberText(float value) {

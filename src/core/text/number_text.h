@@ -11,6 +11,11 @@ namespace tev {
 std::string numberText(float value);
 std::string numberText(double value);
 
+// numberText of the smallest number of at most 7 significant digits that is not below `value`:
+// the last digit rounded up where numberText would round down. Read back, the text is never
+// below `value`, so a minimum shown this way is always a legal value (the minimum increment).
+std::string roundedUpNumberText(float value);
+
 // The same without the leading blank (export fields, plain number fields).
 std::string plainNumberText(float value);
 std::string plainNumberText(double value);

@@ -1,6 +1,11 @@
 #include "app/launch_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
+
+#include "model/limits.h"
 
 namespace tev::gui {
 
@@ -13,7 +18,47 @@ bool readCount(const std::string& text, int least, int& count) {
   return !text.empty() && ec == std::errc() && ptr == end && count >= least;
 }
 
+// Qt's own options (QGuiApplication's and QApplication's), which the application object takes
+// out of the arguments: those that take the next argument as their value, and those that do not.
+// Either may start with one dash or two; a value may also follow "=".
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon",  "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",      "geometry",           "title",         "name",   "visual",
+    "qmljsdebugger"};
+constexpr std::array<std::string_view, 7> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                      "sync",    "ncols",       "cmap"};
+
 }  // namespace
+
+std::vector<std::string> withoutQtOptions(const std::vector<std::string>& args) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-' || arg == "--") {
+      kept.push_back(args[i]);
+      continue;
+    }
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto known = [name](const auto& list) {
+      return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    if (known(kQtOptionsWithValue)) {
+      if (equals == std::string_view::npos && i + 1 < args.size()) {
+        ++i;  // the value
+      }
+    } else if (!known(kQtFlags)) {
+      kept.push_back(args[i]);
+    }
+  }
+  return kept;
+}
+
+std::string versionLine() {
+  return std::string("tev ") + kVersionText + "\n";
+}
 
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
   LaunchOptions options;
@@ -42,6 +87,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
       options.results = true;
     } else if (arg == "--lower") {
       options.lower = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg.starts_with("-") && arg != "-") {
       options.error = "unknown option " + arg;
     } else if (!options.project.empty()) {
@@ -72,12 +119,14 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
 
 std::string launchUsage() {
   return "Usage: tev [PROJECT]\n"
+         "       tev --version\n"
          "       tev --screenshot OUT.png [--tab N] [PROJECT]\n"
          "       tev --screenshot OUT.png --results [--tab N] [--lower] [--row N [--influence]]\n"
          "           PROJECT\n"
          "\n"
          "Opens the beam analysis program, with PROJECT (a .dat file) if one is given.\n"
          "\n"
+         "--version             prints the name and version and exits\n"
          "--screenshot OUT.png  writes the window to OUT.png and exits (on the offscreen\n"
          "                      platform when there is no display)\n"
          "--tab N               the tab to show: 0 Project Identification ... 6 Truck\n"

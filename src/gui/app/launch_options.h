@@ -15,11 +15,20 @@ struct LaunchOptions {
   bool lower = false;
   int row = 0;             // with results: the row of the tab to select, from 1; 0 none
   bool influence = false;  // show the selected row's influence line in place of the diagrams
+  bool version = false;    // --version: print the name and version and exit
   std::string error;  // empty when the arguments are sound
 };
 
 // Reads the arguments after the program's name (Qt's own options already taken out).
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& args);
+
+// The arguments after the program's name without Qt's own options (-platform offscreen,
+// -style=fusion, -reverse, ...) and their values: what parseLaunchOptions reads, before the
+// application object that would take them out exists (it needs a display).
+std::vector<std::string> withoutQtOptions(const std::vector<std::string>& args);
+
+// "tev 3.03.0001": the answer to --version.
+std::string versionLine();
 
 // The usage text of --help and of an error.
 std::string launchUsage();

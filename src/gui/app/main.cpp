@@ -38,6 +38,18 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // The command line is read before the application object, which needs a display: --version
+  // and a wrong option answer without one (and do not abort for the want of it).
+  const tev::gui::LaunchOptions early =
+      tev::gui::parseLaunchOptions(tev::gui::withoutQtOptions({argv + 1, argv + argc}));
+  if (!early.error.empty()) {
+    std::cerr << "tev: " << early.error << "\n\n" << tev::gui::launchUsage();
+    return 2;
+  }
+  if (early.version) {
+    std::cout << tev::gui::versionLine();
+    return 0;
+  }
   chooseOffscreenForScreenshots(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("TEV"));

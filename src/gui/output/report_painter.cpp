@@ -120,23 +120,30 @@ QImage renderReportPage(const report::ReportDocument& document, int pageIndex, i
   return image;
 }
 
-std::optional<std::string> writeReportPdf(const report::ReportDocument& document,
-                                          const std::string& path) {
+std::optional<std::string> reportPdfBytes(const report::ReportDocument& document) {
   QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageSize(pageSizeOf(document.paper));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setCreator(QString::fromUtf8(kVersionTag));
     writer.setTitle(QStringLiteral("TEV report"));
     if (!paintReport(document, writer)) {
-      return "Could not write \"" + path + "\": the report could not be drawn.";
+      return std::nullopt;
     }
   }
-  return writeFileAtomically(
-      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> writeReportPdf(const report::ReportDocument& document,
+                                          const std::string& path) {
+  const std::optional<std::string> bytes = reportPdfBytes(document);
+  if (!bytes) {
+    return "Could not write \"" + path + "\": the report could not be drawn.";
+  }
+  return writeFileAtomically(path, *bytes);
 }
 
 }  // namespace tev::gui

@@ -26,6 +26,9 @@ bool paintReport(const report::ReportDocument& document, QPagedPaintDevice& devi
 // One page of the report on the paper of the document, as an image of `dotsPerInch`.
 QImage renderReportPage(const report::ReportDocument& document, int pageIndex, int dotsPerInch);
 
+// The report as the bytes of a PDF file; nothing when it cannot be drawn.
+std::optional<std::string> reportPdfBytes(const report::ReportDocument& document);
+
 // The report as a PDF file: text stays text, diagrams stay vectors. Written through a temporary
 // file, so that a failure never destroys an earlier file; returns the error (path and reason).
 std::optional<std::string> writeReportPdf(const report::ReportDocument& document,

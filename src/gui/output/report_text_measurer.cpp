@@ -29,7 +29,7 @@ int ReportTextMeasurer::lineHeight(report::Font font) const {
 
 int ReportTextMeasurer::textWidth(std::string_view text, report::Font font) const {
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return static_cast<int>(std::ceil(QFontMetricsF(reportFont(family_, font)).horizontalAdvance(s)));
+  return static_cast<int>(std::ceil(metrics(font).horizontalAdvance(s)));
 }
 
 }  // namespace tev::gui

@@ -463,7 +463,7 @@ TEST(AnalysisRunTest, RefusesWithTheUsersMessage) {
     std::string message;
   };
   const std::string smallest =
-      "Smallest legal increment to solve the shear, moment, and deflection =  0.0203252";
+      "Smallest legal increment to solve the shear, moment, and deflection =  0.02032521";
   const Case cases[] = {
       {"increment below the minimum", [](BeamModel&, RunSettings& s) { s.graphIncrement = 0.01f; },
        Reason::IncrementTooSmall, smallest},

@@ -51,6 +51,13 @@ TEST(RecordReader, LongFieldsAreShortenedWithoutSplittingACharacter) {
       "Record 1 should hold the count (an integer from 0 to 5), but holds \"" + shown + "...\".");
 }
 
+// A message box ends a message at a NUL byte, so the message shows it as \0 and goes on.
+TEST(RecordReader, NulBytesAreShownInMessages) {
+  RecordReader reader(std::string("8\0 1\0\0\r\n", 8));
+  EXPECT_EQ(errorOf([&] { reader.readNumber("the modulus"); }),
+            "Record 1 should hold the modulus (a number), but holds \"8\\0 1\\0\\0\".");
+}
+
 TEST(RecordReader, IntegersHoldTheirRange) {
   RecordReader reader("40000,-32768,2147483648\r\n");
   EXPECT_EQ(errorOf([&] { reader.readCount("a count", -100000, 100000); }),

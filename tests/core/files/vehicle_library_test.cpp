@@ -174,7 +174,7 @@ TEST_P(VehicleLibrary, ReadsBackWithThePublishedLoadsAndSpacings) {
 
   // The bytes are the program's own: what its writers give for what was read.
   std::string error;
-  const auto bytes = readWholeFile(path, error);
+  const auto bytes = readWholeFile(path, 1 << 24, error);
   ASSERT_TRUE(bytes) << error;
   EXPECT_EQ(*bytes,
             isSeries(shipped.path) ? truckSeriesFileBytes(model) : truckFileBytes(model, 1));

@@ -128,5 +128,22 @@ TEST_F(CommitFixture, ANumberBeyondSinglePrecisionIsRefusedAndTheValueKept) {
   EXPECT_EQ(model.pointLoadMag[1], 0.0f);
 }
 
+// What the cell shows, committed again unchanged, leaves the model bit for bit: a magnitude under
+// Kips would otherwise come back rounded to its shown digits.
+TEST_F(CommitFixture, TheCellsOwnTextStoresNothing) {
+  model.forceUnit = true;
+  model.numPointLoads = 1;
+  model.pointLoadMag[1] = 1234.5678f;
+  model.pointLoadDist[1] = 29000.123f;
+  for (int column : {2, 3}) {
+    const std::string shown = cellText(model, InputTable::PointLoads, 0, 1, column);
+    const CellCommit c = commit(InputTable::PointLoads, 1, column, shown);
+    EXPECT_FALSE(c.changed);
+    EXPECT_EQ(c.shown, shown);
+  }
+  EXPECT_EQ(model.pointLoadMag[1], 1234.5678f);
+  EXPECT_EQ(model.pointLoadDist[1], 29000.123f);
+}
+
 }  // namespace
 }  // namespace tev

@@ -83,5 +83,21 @@ TEST_F(ProjectSessionTest, NewEmptiesTheProjectAndForgetsTheFile) {
   EXPECT_FALSE(session.isChanged(model));
 }
 
+TEST_F(ProjectSessionTest, TheProjectAsStartedIsUnchangedInEveryUnitSetting) {
+  for (const bool metric : {false, true}) {
+    for (const bool kilo : {false, true}) {
+      BeamModel started;
+      started.unitSystem = metric;
+      started.forceUnit = kilo;
+      initNewProject(started);
+      ProjectSession fresh(settings);
+      fresh.startWith(started);
+      EXPECT_FALSE(fresh.isChanged(started)) << metric << kilo;
+      started.modulusE = 1.0f;
+      EXPECT_TRUE(fresh.isChanged(started)) << metric << kilo;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tev

@@ -38,9 +38,38 @@ TEST(ReportWrap, WrapsAtBlanksKeepsLeadingBlanksAndBreaksLongWords) {
       {"a\n\nb", 10, {"a", "", "b"}},
       // Two-byte characters are never split.
       {"\xC3\xA4\xC3\xB6\xC3\xBC", 2, {"\xC3\xA4\xC3\xB6", "\xC3\xBC"}},
+      // Leading blanks that do not fit make one line; the rest of them go.
+      {"    ab cd", 2, {"  ", "ab", "cd"}},
+      {"   ", 2, {"  "}},
+      // Blanks at the end stay where the line fits whole, and go where it wraps.
+      {"ab  ", 4, {"ab  "}},
+      {"ab   ", 4, {"ab"}},
+      {"ab   cdefghij  k", 4, {"ab", "cdef", "ghij", "k"}},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(wrapText(k.text, kBody, k.chars * 110, kMeasurer), k.lines) << k.text;
+  }
+}
+
+// A text is measured in proportion to its length, not to its length times its lines: each word
+// once, each line once more to check it, each character of a word too long for a line once.
+TEST(ReportWrap, ALongTextIsMeasuredInProportionToItsLength) {
+  struct Counting : FixedTextMeasurer {
+    int textWidth(std::string_view text, Font font) const override {
+      measured += text.size();
+      return FixedTextMeasurer::textWidth(text, font);
+    }
+    mutable std::size_t measured = 0;
+  };
+  std::string words;
+  for (int i = 0; words.size() < 200'000; ++i) {
+    words += "w" + std::to_string(i) + "  ";
+  }
+  for (const std::string& text : {words, std::string(200'000, 'x')}) {
+    const Counting measurer;
+    const std::vector<std::string> lines = wrapText(text, kBody, 40 * 110, measurer);
+    EXPECT_GT(lines.size(), 4000u);
+    EXPECT_LT(measurer.measured, 4 * text.size());
   }
 }
 
@@ -156,6 +185,29 @@ TEST(ReportLayout, ALongTableContinuesOnTheNextPageWithItsHeaderRepeated) {
     EXPECT_EQ(headerY, kPage.marginTop + 30) << "page " << p.number;
   }
   EXPECT_EQ(expectedRow, 151);
+}
+
+// A table that names a continued title repeats it above the header on every page after its first.
+TEST(ReportLayout, AContinuedTableRepeatsItsTitle) {
+  Table t = dataTable(150);
+  t.continuedTitleFormat = "+^6000;";
+  t.continuedTitle = "Truck Number 3 - Truck Name: HS20 (continued)";
+  const std::vector<Page> pages = layoutReport(
+      linesThenBlocks(0, {Table{TableStyle::Title, "+^6000;", "Truck Number 3", {}}, t}), kPage,
+      kMeasurer);
+  ASSERT_GE(pages.size(), 3u);
+  const std::vector<Found> titles = findAll(pages, t.continuedTitle);
+  ASSERT_EQ(titles.size(), pages.size() - 1);
+  const std::vector<Found> headers = findAll(pages, "Description");
+  ASSERT_EQ(headers.size(), pages.size());
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    EXPECT_EQ(titles[i].page, static_cast<int>(i) + 2);
+    EXPECT_LT(titles[i].box.y, headers[i + 1].box.y);
+  }
+  // Every row still once.
+  for (int row : {1, 75, 150}) {
+    EXPECT_EQ(findAll(pages, "row " + std::to_string(row)).size(), 1u);
+  }
 }
 
 // A row taller than a whole page is split between pages, each part under the repeated header.

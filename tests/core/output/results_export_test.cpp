@@ -146,7 +146,7 @@ TEST_P(ExportGolden, MatchesTheExpectedFileByteForByte) {
   const std::string path =
       std::string(TEV_SOURCE_DIR) + "/tests/core/output/golden/" + GetParam().file;
   std::string error;
-  const std::optional<std::string> expected = readWholeFile(path, error);
+  const std::optional<std::string> expected = readWholeFile(path, 1 << 24, error);
   ASSERT_TRUE(expected) << error;
   const std::string actual = Project(GetParam().build).compose();
 
@@ -295,7 +295,7 @@ TEST_F(ExportFile, ReplacesAnExistingFileWithTheComposedBytes) {
 
   EXPECT_EQ(writeResultsExport(path, project.model, project.results, project.head), std::nullopt);
   std::string error;
-  EXPECT_EQ(readWholeFile(path, error), project.compose());
+  EXPECT_EQ(readWholeFile(path, 1 << 24, error), project.compose());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
@@ -319,6 +319,11 @@ TEST_F(ExportFile, FileSystemFaultsAreReportedAndThePreviousFileKept) {
   };
   const std::string previous = (dir_ / "results.csv").string();
   ASSERT_FALSE(writeFileAtomically(previous, "yesterday's results"));
+  // Writable by anyone, so that the folder alone stands in the way.
+  fs::permissions(previous,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write |
+                      fs::perms::others_read,
+                  fs::perm_options::add);
   fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
   const std::optional<std::string> readOnly =
       test::withoutRootPowers([&] { return write(previous); });
@@ -329,7 +334,7 @@ TEST_F(ExportFile, FileSystemFaultsAreReportedAndThePreviousFileKept) {
   }
   EXPECT_EQ(write(dir_.string()), "Could not write \"" + dir_.string() + "\": Is a directory.");
   std::string error;
-  EXPECT_EQ(readWholeFile(previous, error), "yesterday's results");
+  EXPECT_EQ(readWholeFile(previous, 1 << 24, error), "yesterday's results");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

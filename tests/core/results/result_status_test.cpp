@@ -75,6 +75,15 @@ TEST(ResultStatus, BoundRowStatusNamesTheGoverningTruck) {
   EXPECT_EQ(boundRowStatus(Quantity::Reaction, Bound::Upper, 2, f.model, f.results),
             "Upper Bound Reaction at support 2 (10 m) = 12.5 kN, truck 1 \"HS20\" with its front "
             "axle at -4.25 m, facing Left");
+  // In English units the moment takes the unit of the bound table's heading.
+  f.model.unitSystem = false;
+  EXPECT_EQ(boundRowStatus(Quantity::Moment, Bound::Lower, 3, f.model, f.results),
+            "Lower Bound Moment at 5 ft. = -1.5 Kip*ft., from the fixed loads alone (no truck on "
+            "the beam)");
+  f.model.forceUnit = false;
+  EXPECT_EQ(boundRowStatus(Quantity::Moment, Bound::Lower, 3, f.model, f.results),
+            "Lower Bound Moment at 5 ft. = -1500 ft.*lbs., from the fixed loads alone (no truck "
+            "on the beam)");
 }
 
 TEST(ResultStatus, TabSeparatedTextHasTheHeadingAndTheChosenRowsUnpadded) {

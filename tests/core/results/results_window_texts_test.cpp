@@ -4,6 +4,7 @@
 
 #include "engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
+#include "input/typed_number.h"
 #include "text/number_text.h"
 
 namespace tev {
@@ -97,8 +98,8 @@ TEST(ResultsWindowTexts, GraphIncrementIsReadAndCheckedAgainstTheSmallest) {
     std::optional<float> accepted;
   };
   const Case cases[] = {
-      {"0.25", 0.25f},    {"0.5 m", 0.5f},      {"0.2499", std::nullopt}, {"abc", std::nullopt},
-      {"", std::nullopt}, {"-1", std::nullopt}, {"1e39", std::nullopt},
+      {"0.25", 0.25f},       {"0.5 m", 0.5f},    {"0.2499", std::nullopt},
+      {"abc", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -106,6 +107,18 @@ TEST(ResultsWindowTexts, GraphIncrementIsReadAndCheckedAgainstTheSmallest) {
     EXPECT_EQ(choice.increment, c.accepted);
     EXPECT_EQ(choice.message, c.accepted ? "" : "Smallest legal increment =  0.25");
   }
+  // A number too large for the model is not too small: it gets the Input Window's message.
+  const IncrementChoice tooLarge = readGraphIncrement("1e39", 0.25f);
+  EXPECT_FALSE(tooLarge.increment);
+  EXPECT_EQ(tooLarge.message, numberTooLargeMessage("1e39"));
+  // The smallest is shown rounded up in its last digit: typed as shown, it is legal.
+  const float smallest = 4.5945944f;
+  const IncrementChoice shown = readGraphIncrement("4.594595", smallest);
+  ASSERT_TRUE(shown.increment);
+  EXPECT_EQ(readGraphIncrement("4.594594", smallest).message,
+            "Smallest legal increment =  4.594595");
+  EXPECT_EQ(diagramOptionTexts(false, 5.0f, smallest).minimumLabel,
+            "The minimum allowable increment is  4.594595 feet.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace tev {
@@ -34,6 +35,28 @@ TEST(NumberParse, LeadingNumber) {
   EXPECT_EQ(parseLeadingNumber(manyZeros + "1e-400"), 0.0);
   EXPECT_EQ(parseLeadingNumber("0." + manyZeros + "1e50"), 0.0);
   EXPECT_TRUE(std::isinf(parseLeadingNumber("-0.00001e400")));
+}
+
+// However long the digits before the first significant one and the exponent, the value is the
+// one the text says.
+TEST(NumberParse, LongExponentsAndZerosKeepTheirValue) {
+  const std::string million(1'000'000, '0');
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"0." + million + "8E1000002", 80.0}, {"8" + million + "E-1000000", 8.0},
+      {"1E" + million + "1", 10.0},         {"25E-1234567", 0.0},
+      {"0E99999999999999999999999", 0.0},   {"-0.5e0000000000000000000000000000003", -500.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.size() > 60 ? c.text.substr(0, 30) + "..." : c.text);
+    EXPECT_EQ(parseNumberField(c.text), c.value);
+    EXPECT_EQ(parseLeadingNumber(c.text), c.value);
+  }
+  EXPECT_EQ(parseNumberField("1E99999999999999999999999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(parseNumberField("-0." + million + "1E1234567"),
+            -std::numeric_limits<double>::infinity());
 }
 
 TEST(NumberParse, FileFieldsMustBeWhollyNumeric) {

@@ -73,5 +73,39 @@ TEST(NumberText, FileFormReadsBackToTheSameFloat) {
   EXPECT_EQ(fileNumberText(std::numeric_limits<float>::denorm_min()), "1E-45");
 }
 
+// A minimum shown rounded up in its last digit is legal when typed as shown.
+TEST(NumberText, RoundedUpTextIsNeverBelowTheValue) {
+  EXPECT_EQ(numberText(4.5945944f), " 4.594594");
+  EXPECT_EQ(roundedUpNumberText(4.5945944f), " 4.594595");
+  EXPECT_EQ(roundedUpNumberText(0.25f), " 0.25");
+  EXPECT_EQ(roundedUpNumberText(0.0f), " 0");
+  EXPECT_EQ(roundedUpNumberText(9.9999999f), " 10");
+  EXPECT_EQ(roundedUpNumberText(1.0f / 3.0f), " 0.3333334");
+  EXPECT_EQ(roundedUpNumberText(-1.0f / 3.0f), "-0.3333333");
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  int checked = 0;
+  while (checked < 20000) {
+    const std::uint32_t b = bits(rng);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    if (!std::isfinite(v)) {
+      continue;
+    }
+    ++checked;
+    const std::string text = roundedUpNumberText(v);
+    const auto back = parseNumberField(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    // Read as a float, as the program reads a typed increment (past FLT_MAX it is too large).
+    if (std::fabs(*back) <= std::numeric_limits<float>::max()) {
+      ASSERT_GE(static_cast<float>(*back), v) << text;
+    } else {
+      ASSERT_GT(*back, static_cast<double>(v)) << text;
+    }
+    // Never more than one in the seventh digit above the value.
+    ASSERT_LE(*back - static_cast<double>(v), std::fabs(static_cast<double>(v)) * 1.01e-6) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tev

@@ -1,5 +1,6 @@
 #include "app/launch_options.h"
 
+#include <QProcess>
 #include <QtTest>
 
 namespace tev::gui {
@@ -68,6 +69,54 @@ class LaunchOptionsTest : public QObject {
       list.push_back(arg.toStdString());
     }
     QVERIFY(!parseLaunchOptions(list).error.empty());
+  }
+
+  void versionIsAnOption() {
+    const LaunchOptions version = parseLaunchOptions({"--version"});
+    QVERIFY(version.error.empty());
+    QVERIFY(version.version);
+    QCOMPARE(versionLine(), std::string("tev 3.03.0001\n"));
+    QVERIFY(launchUsage().find("--version") != std::string::npos);
+  }
+
+  void qtsOwnOptionsAreSetAsideBeforeTheApplicationExists() {
+    const std::vector<std::string> args = {"-platform", "offscreen", "--style=fusion", "-reverse",
+                                           "p.dat",     "-style",    "windows",        "--tab"};
+    QCOMPARE(withoutQtOptions(args), (std::vector<std::string>{"p.dat", "--tab"}));
+    QCOMPARE(withoutQtOptions({"-", "--", "--fast"}),
+             (std::vector<std::string>{"-", "--", "--fast"}));
+  }
+
+  // Without a display the program answers --version and a wrong option instead of aborting.
+  void answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                             << QStringLiteral("tev 3.03.0001\n");
+    QTest::newRow("bad option") << QStringList{QStringLiteral("--fast")} << 2
+                                << QStringLiteral("tev: unknown option --fast");
+    QTest::newRow("bad option after a Qt option")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-x")}
+        << 2 << QStringLiteral("tev: unknown option -x");
+  }
+  void answersWithoutADisplay() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QProcess tev;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      env.remove(QString::fromLatin1(name));
+    }
+    tev.setProcessEnvironment(env);
+    tev.start(QStringLiteral(TEV_PROGRAM), args);
+    QVERIFY(tev.waitForFinished(30000));
+    QCOMPARE(tev.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tev.exitCode(), status);
+    const QString said = QString::fromLocal8Bit(status == 0 ? tev.readAllStandardOutput()
+                                                            : tev.readAllStandardError());
+    QVERIFY2(said.startsWith(output), qPrintable(said));
   }
 };
 

@@ -32,6 +32,13 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event) {
   } else if (backgrounds_.contains(watched)) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     const QWidget* child = static_cast<QWidget*>(watched)->childAt(at);
+    // A control's own move reaches the panel behind it too when the control leaves it unhandled
+    // (a label): the control's hint stays.
+    for (const QWidget* w = child; w && w != watched; w = w->parentWidget()) {
+      if (targets_.contains(const_cast<QWidget*>(w))) {
+        return false;
+      }
+    }
     if (!child || qobject_cast<const QLabel*>(child) || qobject_cast<const QGroupBox*>(child)) {
       context_.showHint(QString::fromStdString(hintText(HintTarget::Background)));
     }

@@ -27,6 +27,12 @@ QString qText(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A heading wraps between its words only: a word joiner after each slash keeps a unit such as
+// "(kN/m)" whole, which a line break after its slash would tear apart.
+QString unbrokenUnits(QString heading) {
+  return heading.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 // Room a heading needs around its text.
 int headerMargin(const QWidget& widget) {
   return widget.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &widget) + 2;
@@ -124,6 +130,7 @@ void InputGrid::showRows(int first, int last, bool fresh) {
                               : tev::cellText(model, table_, truck(), row, column)));
     }
   }
+  fitColumnWidths();
 }
 
 int InputGrid::currentItemRow() const {
@@ -187,6 +194,7 @@ void InputGrid::commitEdit() {
   const CellCommit commit = commitCellEdit(context_.model(), table_, truck(), editRow_, editColumn_,
                                            text, context_.refLinePos());
   setCellText(editRow_, editColumn_, qText(commit.shown));
+  fitColumnWidths();
   if (!commit.message.empty()) {
     context_.prompter().message(qText(commit.message));
   }
@@ -320,7 +328,7 @@ void InputGrid::applyHeadings() {
   const TableSpec& spec = tableSpec(table_);
   QStringList headings;
   for (int column = 1; column <= columnCount(); ++column) {
-    headings << qText(headerText(table_, column, model.unitSystem, model.forceUnit));
+    headings << unbrokenUnits(qText(headerText(table_, column, model.unitSystem, model.forceUnit)));
     setColumnWidth(column - 1, twipsToPixels(spec.columns[column - 1].widthTwips, *this));
   }
   setHorizontalHeaderLabels(headings);
@@ -356,16 +364,60 @@ void InputGrid::fitDescriptionWidth() {
   setColumnWidth(0, std::max(set, viewport()->width() - numbers));
 }
 
-int InputGrid::hintTwips(int x) const {
-  // The hints lie at the set column widths: the room a description gained is not counted, and
-  // anywhere over the description counts as its set width's part.
-  if (hasDescription()) {
-    const int gained =
-        columnWidth(0) - twipsToPixels(tableSpec(table_).columns[0].widthTwips, *this);
-    const int right = viewport()->x() + columnViewportPosition(0) + columnWidth(0);
-    x = x < right ? std::min(x, right - gained - 1) : x - gained;
+int InputGrid::setColumnPixels(int column) const {
+  return twipsToPixels(tableSpec(table_).columns[static_cast<std::size_t>(column)].widthTwips,
+                       *this);
+}
+
+void InputGrid::fitColumnWidths() {
+  // A number is never cut and a heading breaks only between its words ("Magnitude (kN/m)" keeps
+  // "(kN/m)" whole); a column is never narrower than its set width.
+  const int margin = headerMargin(*this);
+  const QFontMetrics heading = horizontalHeader()->fontMetrics();
+  const QFontMetrics cells = fontMetrics();
+  for (int column = 1; column <= columnCount(); ++column) {
+    if (columnSpec(table_, column).kind == ColumnKind::Description) {
+      continue;  // the descriptions take the room the numbers leave
+    }
+    int width = setColumnPixels(column - 1);
+    const QTableWidgetItem* head = horizontalHeaderItem(column - 1);
+    for (const QString& word :
+         (head ? head->text() : QString()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      width = std::max(width, heading.horizontalAdvance(word) + 2 * margin + 4);
+    }
+    for (int row = 1; row <= rowCount(); ++row) {
+      width = std::max(width, cells.horizontalAdvance(cellText(row, column)) + 2 * margin + 6);
+    }
+    if (width != columnWidth(column - 1)) {
+      setColumnWidth(column - 1, width);
+    }
   }
-  return pixelsToTwips(x, *this);
+  fitDescriptionWidth();
+}
+
+int InputGrid::hintTwips(int x) const {
+  // The hints lie at the set column widths: the room a column gained (a description from the
+  // table's spare room, a number column from its content) is not counted, and anywhere over a
+  // column counts as its set width's part.
+  const int inViewport = x - viewport()->x();
+  if (inViewport < 0) {
+    return pixelsToTwips(x, *this);
+  }
+  int start = viewport()->x();
+  int actual = 0;
+  for (int column = 0; column < columnCount(); ++column) {
+    if (isColumnHidden(column)) {
+      continue;
+    }
+    const int set = setColumnPixels(column);
+    const int left = columnViewportPosition(column);
+    if (inViewport >= left && inViewport < left + columnWidth(column)) {
+      return pixelsToTwips(start + std::min(inViewport - left, set - 1), *this);
+    }
+    start += set;
+    actual = left + columnWidth(column);
+  }
+  return pixelsToTwips(start + std::max(inViewport - actual, 0), *this);
 }
 
 void InputGrid::applyLabels() {
@@ -401,6 +453,12 @@ void InputGrid::fitHeaderHeight() {
     }
   }
   horizontalHeader()->setFixedHeight(height);
+  if (table_ == InputTable::TruckAxles) {
+    // The axles of a truck show at least five rows without scrolling.
+    constexpr int kLeastAxleRows = 5;
+    setMinimumHeight(height + kLeastAxleRows * verticalHeader()->defaultSectionSize() +
+                     2 * frameWidth() + horizontalScrollBar()->sizeHint().height());
+  }
 }
 
 Qt::Alignment InputGrid::cellAlignment(int column) const {

@@ -70,6 +70,9 @@ class InputGrid : public QTableWidget {
   void fitHeaderHeight();
   bool hasDescription() const;
   void fitDescriptionWidth();
+  // Widens the number columns to their cells and to the longest word of their headings.
+  void fitColumnWidths();
+  int setColumnPixels(int column) const;
   int hintTwips(int x) const;
   Qt::Alignment cellAlignment(int column) const;
   void closeEditBox();

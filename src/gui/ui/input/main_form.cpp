@@ -27,6 +27,7 @@
 #include "files/help_location.h"
 #include "input/hints.h"
 #include "input/input_window_texts.h"
+#include "ui/input/input_grid.h"
 #include "ui/input/input_page.h"
 #include "ui/input/input_pages.h"
 #include "ui/input/reference_line_bar.h"
@@ -61,6 +62,36 @@ drawing::Highlight highlightOfTab(int tab) {
   }
 }
 
+// The status bar's hint: one line, elided at its end when the window is too narrow for it, the
+// whole text then in its tool tip.
+class HintLabel : public QLabel {
+ public:
+  HintLabel() {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+  }
+
+  void setHint(const QString& text) {
+    full_ = text;
+    showFitting();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    showFitting();
+  }
+
+ private:
+  void showFitting() {
+    const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, std::max(width(), 1));
+    setText(shown);
+    setToolTip(shown == full_ ? QString() : full_);
+  }
+
+  QString full_;
+};
+
 }  // namespace
 
 MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
@@ -78,6 +109,8 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
   emptyClipboardOfExchangeText(*QGuiApplication::clipboard());
   const bool firstStart = !hasSettingsFile(places_);
   startUp(places_, model_, settings_);
+  // The saved state is the project as started, in the units of the settings.
+  session_.startWith(model_);
   history_.reset(model_);
 
   tolva_ = new TolvaExchange(context_, settings_, *QGuiApplication::clipboard(), this);
@@ -89,17 +122,19 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
   help_ = std::make_unique<HelpContents>(prompter_, helpPlaces, this);
   buildCentre();
   buildMenus();
-  hint_ = new QLabel;
+  auto* hint = new HintLabel;
+  hint_ = hint;
   hint_->setObjectName(QStringLiteral("hintPanel"));
   statusBar()->addWidget(hint_, 1);
-  connect(&context_, &InputContext::hint, hint_, &QLabel::setText);
+  connect(&context_, &InputContext::hint, hint_,
+          [hint](const QString& text) { hint->setHint(text); });
   connect(&context_, &InputContext::committed, this, &MainForm::onCommitted);
   connect(&context_, &InputContext::viewChanged, this, &MainForm::redrawBeam);
 
   showWholeModel();
   placeAtSavedPosition();
   if (firstStart) {
-    hint_->setText(QString::fromStdString(firstStartHint(
+    static_cast<HintLabel*>(hint_)->setHint(QString::fromStdString(firstStartHint(
         findDataFolder(QCoreApplication::applicationDirPath().toStdString(), "examples"))));
   }
 }
@@ -189,6 +224,14 @@ void MainForm::showWholeModel() {
   updateRecentFiles();
   updateUnitsMenu();
   updateUndoActions();
+  redrawBeam();
+}
+
+void MainForm::toFirstCells() {
+  for (InputGrid* grid : findChildren<InputGrid*>()) {
+    grid->setCurrentItemCell(1, 1);
+    grid->scrollToTop();
+  }
   redrawBeam();
 }
 

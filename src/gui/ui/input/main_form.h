@@ -70,6 +70,9 @@ class MainForm : public QMainWindow {
   // Offers a changed project for saving; false when the user cancels (or the save failed).
   bool confirmReplace();
   bool openPath(const QString& path);
+  // Where the project dialogs start: the current file, else the folder of the last project file
+  // (never the folder a vehicle file was chosen in).
+  QString projectProposal() const;
 
   // Commits what is still being typed in a cell or field before the model is read or replaced.
   void commitEdits();
@@ -83,6 +86,8 @@ class MainForm : public QMainWindow {
 
   // The model was replaced (new, open, undo, unit switch): show all of it again.
   void showWholeModel();
+  // A new or opened project: every table's current cell is row 1, column 1.
+  void toFirstCells();
   void onCommitted();
   void redrawBeam();
   void updateTitle();

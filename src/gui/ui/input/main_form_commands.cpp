@@ -1,5 +1,7 @@
 // The Input Window's menus and the commands behind them.
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
 
@@ -122,14 +124,14 @@ void MainForm::newProject() {
   session_.startNew(model_);
   history_.reset(model_);
   showWholeModel();
+  toFirstCells();
 }
 
 void MainForm::openWithDialog() {
   if (!confirmReplace()) {
     return;
   }
-  const QString path = prompter_.openFileName(kProjectFilter, kProjectExtension,
-                                              QString::fromStdString(session_.path()));
+  const QString path = prompter_.openFileName(kProjectFilter, kProjectExtension, projectProposal());
   if (!path.isEmpty()) {
     openPath(path);
   }
@@ -159,8 +161,21 @@ bool MainForm::openPath(const QString& path) {
   history_.reset(model_);
   context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
   showWholeModel();
+  toFirstCells();
   context_.showHint(QString());  // the first start's greeting has done its job
   return true;
+}
+
+QString MainForm::projectProposal() const {
+  if (!session_.path().empty()) {
+    return QString::fromStdString(session_.path());
+  }
+  for (const std::string& recent : settings_.recentFiles) {
+    if (!recent.empty()) {
+      return QFileInfo(QString::fromStdString(recent)).absolutePath();
+    }
+  }
+  return QDir::currentPath();
 }
 
 bool MainForm::save() {
@@ -178,8 +193,7 @@ bool MainForm::save() {
 
 bool MainForm::saveAs() {
   commitEdits();
-  const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension,
-                                              QString::fromStdString(session_.path()));
+  const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension, projectProposal());
   if (path.isEmpty()) {
     return false;
   }

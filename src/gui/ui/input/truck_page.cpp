@@ -1,6 +1,7 @@
 #include "ui/input/truck_page.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
     : InputPage(parent),
       context_(context),
       // The truck dialogs start in the shipped vehicle library until a file has been chosen.
-      lastTruckFile_(QString::fromStdString(
+      vehicleFolder_(QString::fromStdString(
           findDataFolder(QCoreApplication::applicationDirPath().toStdString(), "vehicles"))),
       seriesName_(new BoundField(context, ValueField::TruckSeriesName, this)),
       factor_(new BoundField(context, ValueField::DistributionFactor, this)),
@@ -242,10 +243,10 @@ std::string TruckPage::chooseFile(FileCommand command) {
   const QString filter = QString::fromLatin1(command.filter);
   const QString extension = QString::fromLatin1(command.extension);
   const QString path = command.save
-                           ? context_.prompter().saveFileName(filter, extension, lastTruckFile_)
-                           : context_.prompter().openFileName(filter, extension, lastTruckFile_);
+                           ? context_.prompter().saveFileName(filter, extension, vehicleFolder_)
+                           : context_.prompter().openFileName(filter, extension, vehicleFolder_);
   if (!path.isEmpty()) {
-    lastTruckFile_ = path;
+    vehicleFolder_ = QFileInfo(path).absolutePath();
   }
   return path.toStdString();
 }

@@ -62,7 +62,9 @@ class TruckPage : public InputPage {
   AskYesNo askYesNo();
 
   InputContext& context_;
-  QString lastTruckFile_;  // the file or folder the truck dialogs start at
+  // The folder the truck and series dialogs start in: the vehicle library until a vehicle file
+  // has been chosen, then that file's folder (never a file of the other kind).
+  QString vehicleFolder_;
   BoundField* seriesName_;
   BoundField* factor_;
   InputField* numTrucks_;

@@ -5,6 +5,7 @@
 
 #include "drawing/diagram_frame.h"
 #include "drawing/influence_diagram.h"
+#include "influence/finite_line.h"
 #include "influence/step_check_text.h"
 
 namespace tev::gui {
@@ -77,6 +78,12 @@ void InfluenceView::showRow(Quantity quantity, Bound bound, int row) {
   bound_ = bound;
   index_ = row;
   row_ = influence::rowInfluence(*basis_, results_, quantity, bound, row);
+  // A line too large to be held is told, never drawn.
+  if (const auto tooLarge = influence::lineTooLargeMessage(model_, row_->line, grid_, 0)) {
+    clear();
+    value_->setText(qs(*tooLarge));
+    return;
+  }
   const drawing::TruckOnLine truck{row_->truck, row_->direction, row_->frontAxlePos};
   surface_->setBuilder([this, truck](int width, int height) {
     return drawing::drawInfluenceDiagram(model_, row_->line, grid_, truck, width, height);

@@ -4,10 +4,15 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <algorithm>
 #include <ctime>
 
 #include "app/twips.h"
@@ -179,6 +184,11 @@ bool PostRunForm::runAnalysis() {
   views_->setTabEnabled(1, false);
   influenceAction_->setEnabled(false);
   show();
+  // The window takes the keyboard as it opens, so that Escape reaches the run wherever the focus
+  // was; the run catches Escape for the whole application besides.
+  raise();
+  activateWindow();
+  tabWidget_->setFocus(Qt::OtherFocusReason);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
   AnimatedRun run(model_, runSettings_);
@@ -237,6 +247,27 @@ void PostRunForm::showResults() {
   diagrams_->showResults();
   influence_->clear();
   selectionStatus_.clear();
+  fitWidthToTables();
+}
+
+void PostRunForm::fitWidthToTables() {
+  int extra = 0;
+  for (const ResultTab* page : tabs_) {
+    const QTableWidget* grid = page->grid();
+    const int needed = (grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->width()) +
+                       grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                       grid->verticalScrollBar()->sizeHint().width();
+    // The pages share the tab widget's room; a page never shown may not be laid out yet.
+    extra = std::max(extra, needed - tab(Quantity::Reaction)->grid()->width());
+  }
+  if (extra <= 0) {
+    return;
+  }
+  int width = this->width() + extra;
+  if (const QScreen* screen = this->screen()) {
+    width = std::min(width, screen->availableGeometry().width());
+  }
+  resize(width, height());
 }
 
 void PostRunForm::showTab(int index, bool lower) {

@@ -77,6 +77,8 @@ class PostRunForm : public QMainWindow {
   // The quantity a diagram surface reads: its own, or for the beam that of the current tab.
   Quantity quantityOf(int surface) const;
   void showResults();
+  // Widens the window (within the screen) until every table shows all its columns.
+  void fitWidthToTables();
   void refillBound(Quantity q, Bound b);
   void onRowSelected(Quantity q, int row);
   // The head of the export and the report: the project and the date and time now.

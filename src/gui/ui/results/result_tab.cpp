@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -70,8 +71,12 @@ ResultTab::ResultTab(Quantity quantity, QWidget* parent)
           [this] { Q_EMIT boundChosen(quantity_, Bound::Upper); });
   connect(lower_, &QRadioButton::clicked, this,
           [this] { Q_EMIT boundChosen(quantity_, Bound::Lower); });
-  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
-    if (row >= 0) {
+  // A row counts as chosen when it is selected, not when it merely became the current cell: a
+  // table that takes the focus after a refill (Diagram Options) makes its first cell current
+  // without selecting it, and the diagrams and the Influence Line view must not show that row.
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    const int row = grid_->currentRow();
+    if (row >= 0 && grid_->selectionModel()->isRowSelected(row, QModelIndex())) {
       Q_EMIT rowSelected(quantity_, row + 1);
     }
   });

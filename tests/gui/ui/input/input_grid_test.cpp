@@ -1,6 +1,7 @@
 #include "ui/input/input_grid.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -192,6 +193,33 @@ class InputGridTest : public QObject {
     QCOMPARE(grid->cellText(2, 2), QStringLiteral(" 80"));
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages.front().contains(QStringLiteral("1e39")));
+  }
+
+  // A number is never cut, a heading breaks only between words, five axles show.
+  void columnsFitTheirNumbersAndHeadings() {
+    PageFixture f;
+    f.model.unitSystem = true;
+    f.model.forceUnit = true;
+    f.model.sectionEnd[1] = 60.0f;
+    f.model.sectionInertia[1] = -1.234568e13f;
+    f.model.numDistLoads = 1;
+    InputGrid sections(f.context, InputTable::Sections, nullptr);
+    QVERIFY(showActive(sections));
+    const int inertia = static_cast<int>(SectionColumn::Inertia);
+    QCOMPARE(sections.cellText(1, inertia), QStringLiteral("-1.234568E+13"));
+    QVERIFY(sections.fontMetrics().horizontalAdvance(sections.cellText(1, inertia)) <
+            sections.columnWidth(inertia - 1) - 4);
+    InputGrid loads(f.context, InputTable::DistLoads, nullptr);
+    QVERIFY(showActive(loads));
+    const int magnitude = static_cast<int>(DistLoadColumn::Magnitude) - 1;
+    // A word joiner keeps the unit from breaking after its slash.
+    QCOMPARE(loads.horizontalHeaderItem(magnitude)->text(),
+             QStringLiteral("Magnitude (kN/\u2060m)"));
+    QVERIFY(loads.horizontalHeader()->fontMetrics().horizontalAdvance(
+                QStringLiteral("(kN/\u2060m)")) < loads.columnWidth(magnitude) - 4);
+    InputGrid axles(f.context, InputTable::TruckAxles, nullptr);
+    QVERIFY(axles.minimumHeight() >=
+            axles.horizontalHeader()->height() + 5 * axles.verticalHeader()->defaultSectionSize());
   }
 
   void enteringACellAndMovingOverTheTableReport() {

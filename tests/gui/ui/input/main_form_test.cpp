@@ -8,6 +8,8 @@
 #include <QRadioButton>
 
 #include "files/project_file.h"
+#include "files/start_up.h"
+#include "input/hints.h"
 #include "main_form_fixture.h"
 #include "ui/input/input_grid.h"
 #include "ui/input/page_fixture.h"
@@ -121,6 +123,136 @@ class MainFormTest : public QObject {
     // Nothing changed since New: no question.
     f.trigger("menu_new");
     QCOMPARE(f.prompter.questions.size(), 2);
+  }
+
+  // The saved state is the project as started: Kips or metric settings ask nothing on New, Open
+  // (the command line's project included) or Exit.
+  void anUntouchedProjectCountsAsUnchangedInEveryUnitSetting() {
+    for (const bool metric : {false, true}) {
+      for (const bool kilo : {false, true}) {
+        test::MainFormFixture f;
+        // The settings of a user who left the program in these units.
+        f.form.reset();
+        BeamModel units;
+        units.unitSystem = metric;
+        units.forceUnit = kilo;
+        const std::string dir = f.settingsDir.path().toStdString();
+        QVERIFY(!shutDown(SettingsPlaces{dir, dir}, units, Settings{}));
+        f.restart();
+        QCOMPARE(f.model.unitSystem, metric);
+        QCOMPARE(f.model.forceUnit, kilo);
+        const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
+        QVERIFY(f.form->openProject(path));
+        QCOMPARE(f.form->windowTitle(), kTitle + path);
+        f.trigger("menu_new");
+        f.trigger("menu_new");
+        QVERIFY(f.form->close());
+        QVERIFY2(f.prompter.questions.isEmpty(),
+                 qPrintable(f.prompter.questions.join(QLatin1Char('|'))));
+        f.form.reset();
+      }
+    }
+  }
+
+  // Project files and vehicle files remember their own folders.
+  void projectAndVehicleDialogsKeepTheirOwnFolders() {
+    test::MainFormFixture f;
+    QVERIFY(showActive(*f.form));
+    f.form->showTab(6);
+    auto* trucks = f.form->findChild<QLineEdit*>(QStringLiteral("txtNumTrucks"));
+    trucks->setFocus(Qt::MouseFocusReason);
+    trucks->selectAll();
+    QTest::keyClicks(trucks, QStringLiteral("1"));
+    QTest::keyClick(trucks, Qt::Key_Return);
+    const QString library = QStringLiteral(TEV_SOURCE_DIR "/vehicles/aashto-standard-us");
+    f.prompter.openPaths << library + QStringLiteral("/hs20-44-and-alternate-military.srs");
+    f.prompter.yesNo << true << true;
+    f.form->findChild<QPushButton*>(QStringLiteral("cmdGetTruckSeries"))->click();
+    f.prompter.openPaths << library + QStringLiteral("/hs20-44.trk");
+    f.form->findChild<QPushButton*>(QStringLiteral("cmdGetTruck"))->click();
+    QCOMPARE(f.prompter.proposals.size(), 2);
+    // Get Truck starts in the series' folder, not at the series file.
+    QCOMPARE(f.prompter.proposals[1], library);
+    // The project's Save As does not start in the vehicle library.
+    f.trigger("menu_saveas");
+    QCOMPARE(f.prompter.proposals.size(), 3);
+    QVERIFY2(!f.prompter.proposals[2].startsWith(library), qPrintable(f.prompter.proposals[2]));
+    const QString project = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
+    f.prompter.saves << SaveAnswer::DontSave;
+    QVERIFY(f.form->openProject(project));
+    f.prompter.saves << SaveAnswer::DontSave;
+    f.trigger("menu_new");
+    f.trigger("menu_saveas");
+    QVERIFY2(f.prompter.proposals.last() == f.filesDir.path(),
+             qPrintable(f.prompter.proposals.join(QLatin1Char('|'))));
+  }
+
+  // A hint longer than the status bar is elided, the whole of it in the tool tip.
+  void aLongHintIsElidedWithTheWholeTextAsItsTip() {
+    test::MainFormFixture f;
+    QVERIFY(showActive(*f.form));
+    f.form->resize(400, f.form->height());
+    auto* panel = f.form->findChild<QLabel*>(QStringLiteral("hintPanel"));
+    const QString hint =
+        QString::fromStdString(hintText(HintTarget::Background)) + QString(300, QLatin1Char('x'));
+    f.form->context().showHint(hint);
+    QVERIFY(panel->text() != hint);
+    QVERIFY(panel->text().endsWith(QChar(0x2026)));
+    QCOMPARE(panel->toolTip(), hint);
+    QVERIFY(panel->width() <= f.form->width());
+    f.form->context().showHint(QStringLiteral("short"));
+    QCOMPARE(panel->text(), QStringLiteral("short"));
+    QCOMPARE(panel->toolTip(), QString());
+  }
+
+  // After New and Open every table's current cell is row 1, column 1.
+  void newAndOpenStartEveryTableAtItsFirstCell() {
+    test::MainFormFixture f;
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    QVERIFY(showActive(*f.form));
+    f.form->showTab(1);
+    auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
+    grid->setCurrentItemCell(3, 2);
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("q.dat"), kThreeSupports)));
+    QCOMPARE(grid->currentItemRow(), 1);
+    QCOMPARE(grid->currentItemColumn(), 1);
+    grid->setCurrentItemCell(2, 2);
+    f.trigger("menu_new");
+    QCOMPARE(grid->currentItemRow(), 1);
+    QCOMPARE(grid->currentItemColumn(), 1);
+  }
+
+  // Ctrl+Z and Ctrl+Shift+Z in a count or text field are Edit > Undo and Redo.
+  void undoKeysInAFieldUndoAndRedoTheProject() {
+    test::MainFormFixture f;
+    QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
+    QVERIFY(showActive(*f.form));
+    f.form->showTab(1);
+    auto* count = f.form->findChild<QLineEdit*>(QStringLiteral("txtNumSupports"));
+    count->setFocus(Qt::MouseFocusReason);
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("4"));
+    QTest::keyClick(count, Qt::Key_Return);
+    QCOMPARE(f.model.numSupports, int16_t{4});
+    count->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(count, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.model.numSupports, int16_t{3});
+    QCOMPARE(count->text(), QStringLiteral("3"));
+    QTest::keyClick(count, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.model.numSupports, int16_t{4});
+
+    f.form->showTab(0);
+    auto* id = f.form->findChild<QLineEdit*>(QStringLiteral("txtStructureId"));
+    id->setFocus(Qt::MouseFocusReason);
+    id->selectAll();
+    // What is still being typed is undone first.
+    QTest::keyClicks(id, QStringLiteral("Bridge 9"));
+    QTest::keyClick(id, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.model.structureId, std::string());
+    QCOMPARE(id->text(), QString());
+    QTest::keyClick(id, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.model.structureId, std::string("Bridge 9"));
+    QCOMPARE(id->text(), QStringLiteral("Bridge 9"));
   }
 
   void undoBringsADeletedRowBackAndRedoRemovesItAgain() {

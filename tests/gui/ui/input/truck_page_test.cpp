@@ -2,11 +2,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include "input/hints.h"
 #include "page_fixture.h"
 #include "ui/input/counted_table.h"
 #include "ui/input/input_field.h"
@@ -30,6 +32,25 @@ class TruckPageTest : public QObject {
   }
 
  private Q_SLOTS:
+  // The active truck's number shows its hint: the page behind the label does not clear it.
+  void theActiveTruckNumberShowsItsHint() {
+    PageFixture f;
+    TruckPage page(f.context, nullptr);
+    QVERIFY(showActive(page));
+    typeInto(page.findChild<QLineEdit*>(QStringLiteral("txtNumTrucks")), QStringLiteral("2"));
+    auto* number = page.findChild<QLabel*>(QStringLiteral("lblActiveTruck"));
+    QVERIFY(number->isVisible());
+    QSignalSpy hints(&f.context, &InputContext::hint);
+    const QPoint at = number->rect().center();
+    QMouseEvent move(QEvent::MouseMove, at, number->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(number, &move);
+    QVERIFY(!hints.isEmpty());
+    QCOMPARE(hints.last().at(0).toString(),
+             QString::fromStdString(hintText(HintTarget::ActiveTruckNumber)));
+    QVERIFY(!hints.last().at(0).toString().isEmpty());
+  }
+
   void trucksInSeriesShowTheActiveTruckAndItsButtons() {
     PageFixture f;
     TruckPage page(f.context, nullptr);

@@ -7,6 +7,7 @@
 
 #include "drawing/diagram_frame.h"
 #include "drawing/influence_diagram.h"
+#include "files/project_file.h"
 #include "influence/row_influence.h"
 #include "influence/step_check.h"
 #include "influence/step_check_text.h"
@@ -187,6 +188,31 @@ class InfluenceViewTest : public QObject {
     QCOMPARE(static_cast<float>(w.view().row()->value()), w.form.results().moment[4]);
     QVERIFY(!w.view().checkPending());
     QCOMPARE(w.checkText(), QString::fromLatin1(influence::kNothingToCheck));
+  }
+
+  // A modulus given in the wrong units with a load small enough for the run: the deflection's
+  // line is too large to be held, and the view tells so instead of drawing it.
+  void aLineTooLargeToHoldIsToldNotDrawn() {
+    BeamModel model;
+    initNewProject(model);
+    const ProjectReadResult read = readProjectData(
+        "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2,1,0,1,0,1E-38,#TRUE#,0,#TRUE#,0\r\n\"\",0\r\n"
+        "\"\",10\r\n\"\",10,1,0,0,\"\"\r\n\"\",5,1E-20\r\n",
+        model);
+    QCOMPARE(read.status, ProjectReadStatus::Loaded);
+    ResultsWindow w(model);
+    QVERIFY(w.form.runAnalysis());
+    w.action("mnuInfluenceLine").trigger();
+    w.form.showTab(2, false);
+    w.tab(Quantity::Deflection).selectRow(3);
+    QVERIFY(!w.form.influenceView()->row().has_value());
+    QVERIFY(w.form.influenceView()->surface()->displayList().items.empty());
+    // The first point of the view's fine grid beyond the support names the place.
+    QCOMPARE(w.label("lblInfluenceValue"),
+             QStringLiteral("The influence line cannot be shown because its deflection for a force "
+                            "at 0.0203252 m is too large to be held as a number. The modulus of "
+                            "elasticity or a moment of inertia is probably far too small: please "
+                            "check that they are given in MPa and mm^4."));
   }
 
   // Over the line the status reads the line under the pointer; a click moves to the nearest

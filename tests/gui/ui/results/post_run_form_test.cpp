@@ -17,6 +17,7 @@
 #include "engine/analysis_run.h"
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
+#include "influence/step_check_text.h"
 #include "output/results_export.h"
 #include "results/result_status.h"
 #include "results/result_tables.h"
@@ -110,6 +111,35 @@ class PostRunFormTest : public QObject {
     QVERIFY(!w.action("mnuInitialMatrix").isEnabled());
     QVERIFY(w.action("mnuReactionError").isEnabled());
     QCOMPARE(w.status(), QString());
+  }
+
+  // The window takes the keyboard as it opens: Escape stops the run although the focus was in
+  // another window before. (The offscreen platform activates every window it shows, so here the
+  // window would have the focus without asking for it; a window manager may keep the focus where
+  // it was unless the window asks.)
+  void escapeStopsTheRunWhereverTheFocusWas() {
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    field->setFocus();
+    ResultsWindow w(example("three-span-girder-us.dat"));
+    w.form.setPacedAnimation(true);
+    int frames = 0;
+    bool activeAtFrame5 = false;
+    connect(&w.form, &PostRunForm::frameShown, this, [&] {
+      if (++frames == 5) {
+        activeAtFrame5 = QApplication::activeWindow() == &w.form;
+        // The key goes where the keyboard focus is, as the platform would send it.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key_Escape);
+      }
+    });
+    QVERIFY(!w.form.runAnalysis());
+    QVERIFY(activeAtFrame5);
+    QCOMPARE(frames, 5);
+    QCOMPARE(w.form.results(), RunResults{});
   }
 
   void escapeDuringTheSecondTrucksSweepKeepsNothing() {
@@ -369,6 +399,33 @@ class PostRunFormTest : public QObject {
     QCOMPARE(w.form.results(), expected);
     QVERIFY(shownTable(w.grid(Quantity::Moment)).rows ==
             staticResultTable(Quantity::Moment, w.model, expected).rows);
+  }
+
+  // After Diagram Options no row is selected, and the Influence Line view shows none either, also
+  // when the table takes the focus again (which makes its first cell current).
+  void theInfluenceViewFollowsTheSelectionAfterDiagramOptions() {
+    ResultsWindow w(example("simple-span-metric.dat"));
+    QVERIFY(w.form.runAnalysis());
+    w.form.showTab(1, false);
+    w.form.selectRow(3);
+    auto* value = w.form.findChild<QLabel*>("lblInfluenceValue");
+    QVERIFY(value->text() != QString::fromLatin1(influence::kInfluenceViewHint));
+    whenDialogOpens([&](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>("txtIncrement")->setText(QStringLiteral("2.5"));
+      dialog.accept();
+    });
+    w.action("mnuDiagramOptions").trigger();
+    QTableWidget& grid = w.grid(Quantity::Shear);
+    QVERIFY(grid.selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(value->text(), QString::fromLatin1(influence::kInfluenceViewHint));
+    QApplication::setActiveWindow(&w.form);
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    grid.setFocus(Qt::TabFocusReason);
+    QCOMPARE(value->text(), QString::fromLatin1(influence::kInfluenceViewHint));
+    // A row the user selects shows again.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 0)).center());
+    QVERIFY(value->text() != QString::fromLatin1(influence::kInfluenceViewHint));
   }
 
   void closingStoresThePlacementAndSaysSo() {
