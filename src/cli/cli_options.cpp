@@ -117,6 +117,17 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
   return parsed;
 }
 
+// Options of a run that cannot go together; nothing when they can.
+const char* optionsClash(const RunOptions& run) {
+  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
+    return "only one of --csv, --json and --report can write to standard output";
+  }
+  if (run.envelopes == EnvelopeChoice::Exact && run.engine == EngineChoice::Reference) {
+    return "--engine reference steps the trucks; it does not go with --envelopes exact";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
@@ -200,11 +211,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
-  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
-    return error("only one of --csv, --json and --report can write to standard output");
-  }
-  if (run.envelopes == EnvelopeChoice::Exact && run.engine == EngineChoice::Reference) {
-    return error("--engine reference steps the trucks; it does not go with --envelopes exact");
+  if (const char* clash = optionsClash(run)) {
+    return error(clash);
   }
   return parsed;
 }
