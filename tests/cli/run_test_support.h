@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -57,9 +58,11 @@ inline Outcome run(const std::vector<std::string>& args) {
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process number keeps runs of the same test in other checkouts out of each other's way.
     dir_ =
         fs::temp_directory_path() /
-        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

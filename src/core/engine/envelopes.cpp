@@ -76,8 +76,8 @@ void mergeReactionErrors(RunResults& results) {
   }
 }
 
-void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
-                   RunResults& results) {
+void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep, RunResults& results,
+                   StationValues* fixed) {
   const int ns = model.numSupports;
   const int stations = results.numStations;
   startBounds(results.reactionUpper, results.reactionLower, ns);
@@ -105,12 +105,22 @@ void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
     results.maxReactionError[m] = std::fabs(results.reactionError[m]);
   }
   const AxlesOnBeam& axles = results.axles;
+  StationValues unrounded;
+  StationValues& values = fixed != nullptr ? *fixed : unrounded;
+  for (std::vector<double>* v :
+       {&values.shear, &values.moment, &values.deflection, &values.rotation}) {
+    v->assign(static_cast<std::size_t>(stations) + 1, 0.0);
+  }
   for (int i = 1; i <= stations; ++i) {
     const float x = results.stationDist[i];
-    results.shear[i] = shearAt(model, results.solution, axles, x);
-    results.moment[i] = momentAt(model, results.solution, axles, x);
-    results.deflection[i] = deflectionAt(model, flexStep, results.solution, axles, x);
-    results.rotation[i] = rotationAt(model, flexStep, results.solution, axles, x);
+    values.shear[i] = shearValue(model, results.solution, axles, x);
+    values.moment[i] = momentValue(model, results.solution, axles, x);
+    values.deflection[i] = deflectionValue(model, flexStep, results.solution, axles, x);
+    values.rotation[i] = rotationValue(model, flexStep, results.solution, axles, x);
+    results.shear[i] = static_cast<float>(values.shear[i]);
+    results.moment[i] = static_cast<float>(values.moment[i]);
+    results.deflection[i] = static_cast<float>(values.deflection[i]);
+    results.rotation[i] = static_cast<float>(values.rotation[i]);
     start(results.shearUpper, results.shearLower, i, results.shear[i], true);
     start(results.momentUpper, results.momentLower, i, results.moment[i], true);
     start(results.deflectionUpper, results.deflectionLower, i, results.deflection[i], true);

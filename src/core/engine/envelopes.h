@@ -11,10 +11,16 @@ namespace tev {
 // direction and truck (results.frontAxlePos, truckDirection, currentTruck) of the load case that
 // set it; a later case that only equals a bound leaves it, so ties keep the earlier position.
 
+// Values at the stations before they are rounded to single precision, indexed like the stations.
+struct StationValues {
+  std::vector<double> shear, moment, deflection, rotation;
+};
+
 // Starts every bound from the load case just solved (the fixed loads alone), truck 0, and sizes
-// the station arrays and maxReactionError. The stations must be built.
-void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
-                   RunResults& results);
+// the station arrays and maxReactionError. The stations must be built. `fixed`, when given, takes
+// the station values unrounded.
+void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep, RunResults& results,
+                   StationValues* fixed = nullptr);
 
 // Merges the load case just solved: reactions, error estimates, and at every station shear,
 // moment, deflection and rotation (also stored in the station arrays).

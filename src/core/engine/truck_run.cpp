@@ -118,6 +118,20 @@ int partCount(long planned, RunEngine engine, int threads) {
   return static_cast<int>(std::clamp<long>(wanted, 1, std::max(planned, 1L)));
 }
 
+// The fixed loads alone, solved at the stations: where every envelope starts.
+void solveWithoutTrucks(const BeamModel& model, const FactoredSystem& system, RunResults& results) {
+  results.axles = AxlesOnBeam{};
+  results.truckDirection = Direction::None;
+  results.currentTruck = 0;
+  solveLoadCase(model, system, results.axles, results);
+}
+
+void beginTruckRun(const BeamModel& model, const RunSettings& settings, RunResults& results) {
+  results.truckRun = true;
+  results.beamLength = model.beamLength();
+  buildStations(model, settings.graphIncrement, results);
+}
+
 }  // namespace
 
 long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
@@ -128,12 +142,18 @@ long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
   return count;
 }
 
+void startTruckRun(const BeamModel& model, const FactoredSystem& system,
+                   const RunSettings& settings, RunResults& results, StationValues* fixed) {
+  beginTruckRun(model, settings, results);
+  estimateDiagramScales(model, system, results);
+  solveWithoutTrucks(model, system, results);
+  initEnvelopes(model, system.flexStep, results, fixed);
+}
+
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
               RunResults& results, const RunProgress& progress, RunEngine engine, int threads,
               const RunFrames& frames) {
-  results.truckRun = true;
-  results.beamLength = model.beamLength();
-  buildStations(model, settings.graphIncrement, results);
+  beginTruckRun(model, settings, results);
 
   // The positions are independent: runs of neighbouring positions go to threads of their own, each
   // from the same fixed-load envelopes, and are merged in run order afterwards, so that ties keep
@@ -165,10 +185,7 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     } else {
       estimate();
     }
-    results.axles = AxlesOnBeam{};
-    results.truckDirection = Direction::None;
-    results.currentTruck = 0;
-    solveLoadCase(model, system, results.axles, results);
+    solveWithoutTrucks(model, system, results);
     if (engine == RunEngine::Fast) {
       tables.emplace(model, system, results);
     }

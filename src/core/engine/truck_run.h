@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/envelopes.h"
 #include "engine/run_frames.h"
 #include "engine/run_results.h"
 #include "engine/solver.h"
@@ -17,6 +18,13 @@ using RunProgress = std::function<bool(long done, long planned)>;
 // How truck positions are solved: the fast path (the default) or the literal reference engine,
 // which any result can be checked against. Both give the same envelopes.
 enum class RunEngine { Fast, Reference };
+
+// Starts a truck run: builds the stations for graphIncrement, fixes the diagram scales, solves the
+// fixed loads alone and starts every envelope from them (truck 0); `fixed`, when given, takes their
+// station values unrounded.
+void startTruckRun(const BeamModel& model, const FactoredSystem& system,
+                   const RunSettings& settings, RunResults& results,
+                   StationValues* fixed = nullptr);
 
 // Drives every truck of the series across the beam facing Left and then, unless it is its own
 // mirror image, facing Right: a sweep at truckIncrement, each axle on and just beside every
