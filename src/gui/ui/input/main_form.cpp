@@ -166,7 +166,7 @@ void MainForm::buildCentre() {
 
   beam_ = new DisplayListView;
   beam_->setObjectName(QStringLiteral("vsdrawBeam"));
-  beam_->setMinimumHeight(twipsToPixels(1500, *this));
+  beam_->setMinimumHeight(twipsToPixels(1950, *this));
   beam_->setBuilder([this](int width, int height) {
     const int tab = tabs_->currentIndex();
     drawing::BeamDiagramState state;
