@@ -42,6 +42,15 @@ std::optional<ParsedCommand> otherArgument(const std::string& arg, std::string& 
   return std::nullopt;
 }
 
+// The folder of --diagrams: a name, never standard output, which cannot take several files.
+std::optional<ParsedCommand> diagramFolder(const std::string& value, std::string& folder) {
+  if (value.empty() || value == "-") {
+    return error("--diagrams needs a folder name");
+  }
+  folder = value;
+  return std::nullopt;
+}
+
 std::optional<int> wholeNumber(const std::string& text) {
   const auto value = finiteNumber(text);
   if (!value || *value != std::floor(*value) || *value < 1.0f || *value > 1000.0f) {
@@ -67,7 +76,7 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--support" || arg == "--at" || arg == "--quantity" ||
-                            arg == "--truck" || arg == "--csv";
+                            arg == "--truck" || arg == "--csv" || arg == "--diagrams";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -97,6 +106,10 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
       line.csv = args[++i];
       if (line.csv.empty()) {
         return error("--csv needs a file name");
+      }
+    } else if (arg == "--diagrams") {
+      if (const auto refused = diagramFolder(args[++i], line.diagrams)) {
+        return *refused;
       }
     } else if (auto ends = otherArgument(arg, line.project)) {
       return *ends;
@@ -145,7 +158,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
-                            arg == "--watch" || arg == "--engine" || arg == "--json";
+                            arg == "--watch" || arg == "--engine" || arg == "--json" ||
+                            arg == "--diagrams";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -169,6 +183,10 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       run.json = args[++i];
       if (run.json->empty()) {
         return error("--json needs a file name");
+      }
+    } else if (arg == "--diagrams") {
+      if (const auto refused = diagramFolder(args[++i], run.diagrams)) {
+        return *refused;
       }
     } else if (arg == "--engine") {
       const std::string& name = args[++i];
