@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,6 +120,24 @@ class LaunchOptionsTest : public QObject {
     const QString said = QString::fromLocal8Bit(status == 0 ? tev.readAllStandardOutput()
                                                             : tev.readAllStandardError());
     QVERIFY2(said.startsWith(output), qPrintable(said));
+  }
+
+  // The manual page keeps up with the usage: every option the usage names is in the page.
+  void manualPageNamesEveryOptionOfTheUsage() {
+    QFile file(QStringLiteral(TEV_SOURCE_DIR "/docs/man/tev.1"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), "-");
+    const QString usage = QString::fromStdString(launchUsage());
+    const QRegularExpression option(QStringLiteral("--[a-z-]+"));
+    int options = 0;
+    for (auto it = option.globalMatch(usage); it.hasNext(); ++options) {
+      const QString name = it.next().captured();
+      QVERIFY2(page.contains(name), qPrintable(name + " is not in tev.1"));
+    }
+    QVERIFY(options >= 7);
+    // "-" for standard input is named in both.
+    QVERIFY(usage.contains(QStringLiteral("\"-\"")));
+    QVERIFY(page.contains(QStringLiteral("given\n.BR -")));
   }
 
   // "-" opens the project on standard input: the screenshot shows its Results Window; what is no
