@@ -13,30 +13,16 @@
 #include "engine/beam_fixtures.h"
 #include "list_queries.h"
 #include "text/number_text.h"
+#include "two_span_run.h"
 
 namespace tev::drawing {
 namespace {
 
 using namespace tev::drawing::testing;
-using tev::testing::addPointLoad;
-using tev::testing::addTruck;
 using tev::testing::beamOn;
 
 constexpr int W = 9000;
 constexpr int H = 3600;
-
-// Two spans of 10 m with a downward point load of 10 kN in the first; `trucks` adds a truck.
-RunResults run(BeamModel& m, bool trucks) {
-  m = beamOn({0, 10, 20}, 20);
-  m.forceUnit = true;
-  addPointLoad(m, 5, 10000);
-  if (trucks) {
-    addTruck(m, {0, 4}, {20000, 40000});
-  }
-  RunResults results;
-  EXPECT_EQ(runAnalysis(m, RunSettings{1.0f, 1.0f}, results), RunStatus::Completed);
-  return results;
-}
 
 // The texts added to `list` beyond those of `before`, and the black dots.
 std::vector<Text> addedTexts(const DisplayList& before, const DisplayList& after) {
@@ -66,7 +52,8 @@ TEST(DiagramLabels, TiesKeepTheEarlierPoint) {
 // title, both inside the surface.
 TEST(DiagramLabels, AStaticDiagramNamesItsExtremesWithUnitsAndStations) {
   BeamModel m;
-  const RunResults r = run(m, false);
+  const RunResults r = twoSpanRun(m, false);
+  m.forceUnit = true;
   const DisplayList shown = drawRunDiagrams(m, r, W, H).moment;
   DisplayList saved = shown;
   addRunDiagramLabels(saved, m, r, Quantity::Moment);
@@ -102,7 +89,8 @@ TEST(DiagramLabels, AStaticDiagramNamesItsExtremesWithUnitsAndStations) {
 
 TEST(DiagramLabels, AnEnvelopeNamesItsUpperAndLowerBounds) {
   BeamModel m;
-  const RunResults r = run(m, true);
+  const RunResults r = twoSpanRun(m, true);
+  m.forceUnit = true;
   DisplayList saved = drawRunDiagrams(m, r, W, H).shear;
   addRunDiagramLabels(saved, m, r, Quantity::Shear);
   const auto upper = atStations(r, r.shearUpper.value);
