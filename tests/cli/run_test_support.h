@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -79,9 +81,12 @@ inline void startGuiOnce() {
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process in the name too: runs of the suite side by side (other build trees, parallel
+    // jobs) must not write into each other's folders.
     dir_ =
         fs::temp_directory_path() /
-        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
