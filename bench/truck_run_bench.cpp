@@ -1,12 +1,26 @@
 // Truck-run benchmarks: the reference (literal) engine against the fast path, measured in the same
 // run. Counters: ref_s and fast_s (seconds per run, or per the same first positions where the
-// reference would take too long), fast_all_cores_s (the fast path with a thread per core),
-// fast_frames_s and frames (one thread, handing out about 30 frames a second as a window), ratio
-// (reference over fast on one thread), positions, stations, ns_per_pos_station (fast), and
-// floor_ratio: the fast time per (position x station) over the arithmetic floor of
-// (unknowns + axles) x 4 multiply-adds at the rate measured by BM_MultiplyAddRate.
+// reference would take too long), fast_cpu_s (the processor time of the fast run on one thread,
+// which other programs on the machine disturb less than the wall clock), fast_all_cores_s (the
+// fast path with a thread per core), fast_frames_s and frames (one thread, handing out about 30
+// frames a second as a window), ratio (reference over fast on one thread), positions, stations,
+// ns_per_pos_station (fast), and floor_ratio: the fast time per (position x station) over the
+// arithmetic floor of (unknowns + axles) x 4 multiply-adds at the rate measured by
+// BM_MultiplyAddRate. All times start after the tables are built.
+//
+// Where the time of the heaviest model (c) goes, one thread, by profile: the station sums about
+// 60 % (the axles two thirds of it: some 4e8 axle-station terms of about 22 vector operations per
+// 8 stations, with 4 doubles of the axle's kernel table per station read from the second-level
+// cache; supports and hinges the rest, 5e8 terms of a few operations); the solve about 17 % (the
+// back substitution is one chain of dependent subtractions, and the load vector, the forward
+// substitution and the error estimate go one position at a time); rounding the station values and
+// merging them about 10 %. Building the tables (the fixed loads' share and the supports' kernels at
+// every station) takes about another 9 % on one thread before the timed span. Every sum keeps its
+// written order, so that the results stay the same to the bit: no reassociation across terms,
+// no fused multiply-add, and the division by 6 only in a form that rounds as it does.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,9 +36,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double processCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 struct Timed {
-  double seconds = 0.0;  // over the positions timed
-  long positions = 0;    // positions timed
+  double seconds = 0.0;     // over the positions timed
+  double cpuSeconds = 0.0;  // processor time of the whole process over the same span
+  long positions = 0;       // positions timed
   int stations = 0;
 };
 
@@ -64,12 +85,16 @@ Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long li
   // both engines are compared on the positions alone.
   Clock::time_point first{};
   Clock::time_point last{};
+  double firstCpu = 0.0;
+  double lastCpu = 0.0;
   long firstDone = -1;
   long done = 0;
   const RunProgress progress = [&](long positions, long) {
     last = Clock::now();
+    lastCpu = processCpuSeconds();
     if (firstDone < 0) {
       first = last;
+      firstCpu = lastCpu;
       firstDone = positions;
     }
     done = positions;
@@ -79,10 +104,12 @@ Timed timeRun(const BeamModel& model, float increment, RunEngine engine, long li
                                        animation ? animation->frames() : RunFrames{});
   if (status == RunStatus::Completed) {
     last = Clock::now();
+    lastCpu = processCpuSeconds();
     done = plannedTruckPositions(model, increment);
   }
   Timed timed;
   timed.seconds = std::chrono::duration<double>(last - first).count();
+  timed.cpuSeconds = lastCpu - firstCpu;
   timed.positions = done - firstDone;
   RunResults stations;
   buildStations(model, increment, stations);
@@ -156,6 +183,7 @@ void report(benchmark::State& state, const BeamModel& model, float increment, lo
     static const double maddPerNs = measuredMaddPerNs();
     const double floorNs = (unknowns + largestAxleCount(model)) * 4 / maddPerNs;
     state.counters["fast_s"] = fast.seconds;
+    state.counters["fast_cpu_s"] = fast.cpuSeconds;
     state.counters["fast_all_cores_s"] = threaded.seconds;
     state.counters["fast_frames_s"] = animated.seconds;
     state.counters["frames"] = static_cast<double>(animation.shown);

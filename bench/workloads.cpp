@@ -34,15 +34,16 @@ BeamModel elevenSpanBeam() {
   return m;
 }
 
-// A truck of `axles` axles 1.2 to 4.3 m apart with loads of 35 to 145 kN, unsymmetric.
-void addTruck(BeamModel& m, int axles, int variant) {
+// A truck of `axles` axles 1.2 to 4.3 m apart (times `stretch`) with loads of 35 to 145 kN,
+// unsymmetric. The pattern of loads and spacings repeats with period 20 in `variant`.
+void addTruck(BeamModel& m, int axles, int variant, float stretch = 1.0f) {
   const int t = ++m.numTrucks;
   m.truckNumAxles[t] = static_cast<int16_t>(axles);
   float d = 0.0f;
   for (int a = 1; a <= axles; ++a) {
     m.axleDist[t][a] = d;
     m.axleLoad[t][a] = 35000.0f + 110000.0f * static_cast<float>((a * 7 + variant) % 5) / 4.0f;
-    d += 1.2f + 3.1f * static_cast<float>((a * 3 + variant) % 4) / 3.0f;
+    d += (1.2f + 3.1f * static_cast<float>((a * 3 + variant) % 4) / 3.0f) * stretch;
   }
 }
 
@@ -107,8 +108,9 @@ BeamModel heaviest() {
   for (float y : at) {
     m.hingeDist[++m.numHinges] = y;
   }
+  // Every truck its own spacing, so that no truck is a copy of another that can never move a bound.
   for (int t = 0; t < 40; ++t) {
-    addTruck(m, 20, t);
+    addTruck(m, 20, t, 1.0f + 0.005f * static_cast<float>(t));
   }
   return m;
 }

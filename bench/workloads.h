@@ -12,7 +12,7 @@ BeamModel threeSpanGirder();
 BeamModel elevenSpans();
 
 // (c) the heaviest model the limits allow: 12 supports, 100 sections, 100 point loads, 100
-// distributed loads, 10 hinges, 40 trucks of 20 axles; run at its minimum increment.
+// distributed loads, 10 hinges, 40 distinct trucks of 20 axles; run at its minimum increment.
 BeamModel heaviest();
 
 // Eleven 30 m spans with `sections` sections, `fixedLoads` point and as many distributed loads, and

@@ -130,6 +130,17 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
   return parsed;
 }
 
+// Options of a run that cannot go together; nothing when they can.
+const char* optionsClash(const RunOptions& run) {
+  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
+    return "only one of --csv, --json and --report can write to standard output";
+  }
+  if (run.envelopes == EnvelopeChoice::Exact && run.engine == EngineChoice::Reference) {
+    return "--engine reference steps the trucks; it does not go with --envelopes exact";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
@@ -159,7 +170,7 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
                             arg == "--watch" || arg == "--engine" || arg == "--json" ||
-                            arg == "--diagrams";
+                            arg == "--envelopes" || arg == "--diagrams";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -197,6 +208,15 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       } else {
         return error("--engine is reference or fast, not \"" + name + "\"");
       }
+    } else if (arg == "--envelopes") {
+      const std::string& name = args[++i];
+      if (name == "stepped") {
+        run.envelopes = EnvelopeChoice::Stepped;
+      } else if (name == "exact") {
+        run.envelopes = EnvelopeChoice::Exact;
+      } else {
+        return error("--envelopes is exact or stepped, not \"" + name + "\"");
+      }
     } else if (arg == "--include-weight") {
       run.includeWeight = true;
     } else if (arg == "--check-step") {
@@ -208,8 +228,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
   if (run.project.empty()) {
     return error("no project file given");
   }
-  if ((run.csv == "-") + (run.json == "-") + (run.report == "-") > 1) {
-    return error("only one of --csv, --json and --report can write to standard output");
+  if (const char* clash = optionsClash(run)) {
+    return error(clash);
   }
   return parsed;
 }
@@ -223,7 +243,8 @@ std::string quantityKey(Quantity q) {
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
                     [--report FILE.pdf] [--json FILE] [--diagrams DIR]
-                    [--watch VALUE] [--engine reference|fast] [--check-step]
+                    [--watch VALUE] [--engine reference|fast]
+                    [--envelopes stepped|exact] [--check-step]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE] [--diagrams DIR]
@@ -259,6 +280,10 @@ with --report also the printed report as a PDF file.
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
+                    of stepped envelopes
+  --envelopes KIND  "stepped" (default): the truck envelopes over the trucks moved by the
+                    increment; "exact": the true largest and smallest values over every
+                    truck position, in the same export
   --check-step      tell on standard error, per quantity, the largest amount by which a
                     bound of the run falls short of what a truck reaches at a position
                     between the steps (the export is not changed)

@@ -20,6 +20,10 @@ enum ExitStatus : int {
 
 enum class EngineChoice { Fast, Reference };
 
+// The truck envelopes of a run: stepped by the increment as specified, or exact over every
+// continuous truck position.
+enum class EnvelopeChoice { Stepped, Exact };
+
 struct RunOptions {
   std::string project;
   std::optional<float> increment;
@@ -34,6 +38,7 @@ struct RunOptions {
   std::string diagrams;
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
+  EnvelopeChoice envelopes = EnvelopeChoice::Stepped;
   bool checkStep = false;  // report how far the sweep step lets the envelopes fall short
 };
 

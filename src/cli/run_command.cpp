@@ -8,6 +8,7 @@
 #include "engine/reaction_error.h"
 #include "engine/stations.h"
 #include "files/file_io.h"
+#include "influence/exact_envelopes.h"
 #include "influence_command.h"
 #include "output/report.h"
 #include "output/report_painter.h"
@@ -33,7 +34,8 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   settings.truckIncrement = increment;
 
   RunResults results;
-  ProgressLine progressLine(err, "Truck positions");
+  const bool exact = options.envelopes == EnvelopeChoice::Exact;
+  ProgressLine progressLine(err, exact ? "Rows searched" : "Truck positions");
   RunProgress progress;
   if (showProgress && model.numTrucks > 0) {
     progress = [&progressLine](long done, long planned) { return progressLine(done, planned); };
@@ -42,7 +44,8 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
       options.engine == EngineChoice::Reference ? RunEngine::Reference : RunEngine::Fast;
   RunStatus status = RunStatus::Completed;
   try {
-    status = runAnalysis(model, settings, results, progress, engine, 0);
+    status = exact ? influence::runExactAnalysis(model, settings, results, progress, 0)
+                   : runAnalysis(model, settings, results, progress, engine, 0);
   } catch (const RunRefused& refused) {
     err << refused.what() << '\n';
     return refused.reason() == RunRefusal::Reason::IncrementTooSmall ? kUsageError

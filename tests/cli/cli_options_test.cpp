@@ -48,6 +48,9 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
       {"run", "a.dat", "--increment", "0.5m"},
       {"run", "a.dat", "--watch", "1e999"},
       {"run", "a.dat", "--engine", "quick"},
+      {"run", "a.dat", "--envelopes", "fine"},
+      {"run", "a.dat", "--envelopes"},
+      {"run", "a.dat", "--envelopes", "exact", "--engine", "reference"},
       {"run", "a.dat", "--colour"},
       {"run", "a.dat", "--report"},
       {"run", "a.dat", "--report", ""},
@@ -74,6 +77,11 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
   EXPECT_EQ(parseCommandLine({"run", "a.dat", "--csv", ""}).error, "--csv needs a file name");
   EXPECT_EQ(parseCommandLine({"run", "a.dat", "--report", "-"}).run.report, "-");
   EXPECT_TRUE(parseCommandLine({"run", "a.dat", "--check-step"}).run.checkStep);
+  EXPECT_EQ(parseCommandLine({"run", "a.dat"}).run.envelopes, EnvelopeChoice::Stepped);
+  EXPECT_EQ(parseCommandLine({"run", "a.dat", "--envelopes", "exact"}).run.envelopes,
+            EnvelopeChoice::Exact);
+  EXPECT_EQ(parseCommandLine({"run", "a.dat", "--envelopes", "stepped"}).run.envelopes,
+            EnvelopeChoice::Stepped);
   EXPECT_EQ(parseCommandLine({"run", "a.dat", "-h"}).kind, ParsedCommand::Kind::Help);
 }
 

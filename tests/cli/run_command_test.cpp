@@ -164,6 +164,39 @@ TEST_F(RunCommand, CheckStepTellsEachQuantityAndLeavesTheExport) {
   EXPECT_EQ(still.err, "Sweep-step check: the project has no trucks.\n");
 }
 
+// Exact envelopes fill the same export: line for line the same layout and input, the bound rows
+// of the same stations and supports with other values where the steps fall short, and the
+// sweep-step check then finds nothing short.
+TEST_F(RunCommand, ExactEnvelopesKeepTheExportLayout) {
+  const std::string project = (kSource / "examples" / "three-span-girder-us.dat").string();
+  const Outcome stepped = run({"run", project});
+  const Outcome exact = run({"run", project, "--envelopes", "exact", "--check-step"});
+  ASSERT_EQ(exact.status, kSuccess) << exact.err;
+  std::istringstream a(stepped.out), b(exact.out);
+  std::string x, y;
+  int differ = 0, lines = 0;
+  while (std::getline(a, x)) {
+    ASSERT_TRUE(std::getline(b, y)) << "the exact export ends early";
+    ++lines;
+    if (x == y) {
+      continue;
+    }
+    ++differ;
+    EXPECT_EQ(x.substr(0, x.find(',')), y.substr(0, y.find(','))) << y;
+    EXPECT_EQ(std::count(x.begin(), x.end(), ','), std::count(y.begin(), y.end(), ',')) << y;
+  }
+  EXPECT_FALSE(std::getline(b, y)) << "the exact export runs on";
+  EXPECT_GT(differ, 0);
+  EXPECT_LT(differ, lines);
+  std::istringstream told(exact.err);
+  std::string line;
+  for (const char* name : {"Reaction", "Shear", "Moment", "Deflection", "Rotation"}) {
+    ASSERT_TRUE(std::getline(told, line));
+    EXPECT_EQ(line, std::string("Sweep-step check, ") + name +
+                        ": no bound falls short of what the trucks reach between the steps.");
+  }
+}
+
 TEST_F(RunCommand, InfluenceWritesTheLine) {
   // Kilonewtons: a 10 m span, moment at 4 for a force of 1 kN, peak 4 x 6 / 10 = 2.4 m.
   const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");

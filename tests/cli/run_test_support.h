@@ -81,12 +81,11 @@ inline void startGuiOnce() {
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The process in the name too: runs of the suite side by side (other build trees, parallel
-    // jobs) must not write into each other's folders.
+    // The process number keeps runs of the same test in other checkouts out of each other's way.
     dir_ =
         fs::temp_directory_path() /
         ("tev-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
+         "-" + std::to_string(getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }

@@ -41,6 +41,14 @@ void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunRes
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress, RunEngine engine, int threads,
                       const RunFrames& frames) {
+  return runAnalysisWith(
+      model, settings, results, [&](const FactoredSystem& system, RunResults& into) {
+        return truckRun(model, system, settings, into, progress, engine, threads, frames);
+      });
+}
+
+RunStatus runAnalysisWith(const BeamModel& model, const RunSettings& settings, RunResults& results,
+                          const TruckEnvelopes& envelopes) {
   if (auto refusal = runRefusal(model, settings)) {
     throw RunRefused(std::move(*refusal));
   }
@@ -57,7 +65,7 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
   results.initialMatrix = system.initialMatrix;
 
   if (model.numTrucks > 0) {
-    if (!truckRun(model, system, settings, results, progress, engine, threads, frames)) {
+    if (!envelopes(system, results)) {
       results = RunResults{};
       return RunStatus::Aborted;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/run_frames.h"
 #include "engine/run_refusal.h"
 #include "engine/run_results.h"
@@ -29,6 +31,13 @@ inline constexpr const char* kSingularSystemMessage =
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast,
                       int threads = 1, const RunFrames& frames = {});
+
+// What makes the envelopes of a truck run from the equations of the beam; false when stopped.
+using TruckEnvelopes = std::function<bool(const FactoredSystem& system, RunResults& results)>;
+
+// runAnalysis with another way to the envelopes of a truck run (a run without trucks is the same).
+RunStatus runAnalysisWith(const BeamModel& model, const RunSettings& settings, RunResults& results,
+                          const TruckEnvelopes& envelopes);
 
 // Rebuilds the stations for graphIncrement and evaluates shear, moment, deflection and rotation
 // at each of them for the solution in `results` (a run without trucks; nothing is solved again).

@@ -38,26 +38,30 @@ AxleKernelTable::AxleKernelTable(const BeamModel& model, const std::vector<doubl
   }
 }
 
-int AxleKernelTable::segment(double a) const {
-  return static_cast<int>(std::upper_bound(boundary_.begin(), boundary_.end(), a) -
-                          boundary_.begin());
+int AxleKernelTable::segment(double a, int near) const {
+  int s = std::clamp(near, 0, static_cast<int>(boundary_.size()));
+  while (s > 0 && boundary_[s - 1] > a) {
+    --s;
+  }
+  while (s < static_cast<int>(boundary_.size()) && boundary_[s] <= a) {
+    ++s;
+  }
+  return s;
 }
 
-double AxleKernelTable::g(int i, double a) const {
+double AxleKernelTable::g(int i, double a, int s) const {
   const double d = points_[i] - a;
   if (d <= 0) {
     return 0.0;
   }
-  const int s = segment(a);
   return weight_[s] * d * d * d / 6 + g0(s)[i] + a * g1(s)[i];
 }
 
-double AxleKernelTable::gSlope(int i, double a) const {
+double AxleKernelTable::gSlope(int i, double a, int s) const {
   const double d = points_[i] - a;
   if (d <= 0) {
     return 0.0;
   }
-  const int s = segment(a);
   return weight_[s] * d * d / 2 + r0(s)[i] + a * r1(s)[i];
 }
 

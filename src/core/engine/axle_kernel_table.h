@@ -22,8 +22,9 @@ class AxleKernelTable {
   AxleKernelTable(const BeamModel& model, const std::vector<double>& flexStep,
                   const std::vector<double>& points);
 
-  // The segment of a force at a: the number of section boundaries at or left of it.
-  int segment(double a) const;
+  // The segment of a force at a: the number of section boundaries at or left of it. The search
+  // walks from segment `near`, which costs little when a is near it.
+  int segment(double a, int near = 0) const;
 
   double weight(int segment) const { return weight_[segment]; }  // C_s
 
@@ -33,9 +34,10 @@ class AxleKernelTable {
   const double* r0(int segment) const { return row(segment, 2); }
   const double* r1(int segment) const { return row(segment, 3); }
 
-  // g(x_i, a) and g'(x_i, a) for point i, as the tables give them.
-  double g(int i, double a) const;
-  double gSlope(int i, double a) const;
+  // g(x_i, a) and g'(x_i, a) for point i, as the tables give them, with segment(a) found once
+  // for every point.
+  double g(int i, double a, int segment) const;
+  double gSlope(int i, double a, int segment) const;
 
  private:
   const double* row(int segment, int which) const {

@@ -1,5 +1,6 @@
 #include "engine/envelopes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,17 @@ bool beyondLower(float value, float bound) {
   return value < bound || std::isnan(value);
 }
 
+// Whether any of the n values goes beyond its upper or lower bound as beyondUpper and beyondLower
+// judge (v != v for a NaN), without a branch, so that the compiler compares several at a time.
+bool anyBeyond(int n, const float* __restrict v, const float* __restrict high,
+               const float* __restrict low) {
+  int beyond = 0;
+  for (int i = 0; i < n; ++i) {
+    beyond |= (v[i] > high[i]) | (v[i] < low[i]) | (v[i] != v[i]);
+  }
+  return beyond != 0;
+}
+
 void startBounds(Envelope& upper, Envelope& lower, int count) {
   upper.resize(static_cast<std::size_t>(count) + 1);
   lower.resize(static_cast<std::size_t>(count) + 1);
@@ -41,6 +53,20 @@ void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunR
   }
 }
 
+void mergeBounds(Envelope& upper, Envelope& lower, const std::vector<float>& values, int count,
+                 const RunResults& results) {
+  constexpr int kBlock = 32;
+  for (int start = 1; start <= count; start += kBlock) {
+    const int end = std::min(start + kBlock, count + 1);
+    if (anyBeyond(end - start, values.data() + start, upper.value.data() + start,
+                  lower.value.data() + start)) {
+      for (int i = start; i < end; ++i) {
+        mergeBound(upper, lower, i, values[i], results);
+      }
+    }
+  }
+}
+
 void mergeReactionErrors(RunResults& results) {
   for (std::size_t m = 1; m < results.reactionError.size(); ++m) {
     const double error = std::fabs(results.reactionError[m]);
@@ -50,8 +76,8 @@ void mergeReactionErrors(RunResults& results) {
   }
 }
 
-void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
-                   RunResults& results) {
+void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep, RunResults& results,
+                   StationValues* fixed) {
   const int ns = model.numSupports;
   const int stations = results.numStations;
   startBounds(results.reactionUpper, results.reactionLower, ns);
@@ -79,12 +105,22 @@ void initEnvelopes(const BeamModel& model, const std::vector<double>& flexStep,
     results.maxReactionError[m] = std::fabs(results.reactionError[m]);
   }
   const AxlesOnBeam& axles = results.axles;
+  StationValues unrounded;
+  StationValues& values = fixed != nullptr ? *fixed : unrounded;
+  for (std::vector<double>* v :
+       {&values.shear, &values.moment, &values.deflection, &values.rotation}) {
+    v->assign(static_cast<std::size_t>(stations) + 1, 0.0);
+  }
   for (int i = 1; i <= stations; ++i) {
     const float x = results.stationDist[i];
-    results.shear[i] = shearAt(model, results.solution, axles, x);
-    results.moment[i] = momentAt(model, results.solution, axles, x);
-    results.deflection[i] = deflectionAt(model, flexStep, results.solution, axles, x);
-    results.rotation[i] = rotationAt(model, flexStep, results.solution, axles, x);
+    values.shear[i] = shearValue(model, results.solution, axles, x);
+    values.moment[i] = momentValue(model, results.solution, axles, x);
+    values.deflection[i] = deflectionValue(model, flexStep, results.solution, axles, x);
+    values.rotation[i] = rotationValue(model, flexStep, results.solution, axles, x);
+    results.shear[i] = static_cast<float>(values.shear[i]);
+    results.moment[i] = static_cast<float>(values.moment[i]);
+    results.deflection[i] = static_cast<float>(values.deflection[i]);
+    results.rotation[i] = static_cast<float>(values.rotation[i]);
     start(results.shearUpper, results.shearLower, i, results.shear[i], true);
     start(results.momentUpper, results.momentLower, i, results.moment[i], true);
     start(results.deflectionUpper, results.deflectionLower, i, results.deflection[i], true);

@@ -3,78 +3,39 @@
 #include <algorithm>
 
 #include "engine/envelopes.h"
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
+#include "engine/station_terms.h"
 #include "engine/truck_position.h"
 
 namespace tev {
 
 namespace {
 
-std::vector<double> supportPoints(const BeamModel& model) {
-  std::vector<double> points;
-  for (int j = 1; j <= model.numSupports; ++j) {
-    points.push_back(model.supportDist[j]);
+// values[i] = fixed[i] + sums[i] x scale, rounded to single precision. A scale of 1 changes no bit
+// of a product, so shear and moment take the same loop.
+void roundSums(int count, const double* __restrict fixed, const double* __restrict sums,
+               double scale, float* __restrict values) {
+  for (int i = 0; i < count; ++i) {
+    values[i] = static_cast<float>(fixed[i] + sums[i] * scale);
   }
-  return points;
 }
 
-std::vector<double> stationPoints(const RunResults& results) {
-  return {results.stationDist.begin() + 1, results.stationDist.begin() + results.numStations + 1};
-}
-
-// Index (from 0) of the first station at or right of a (strictly right when `strict`).
-int firstStation(const std::vector<double>& x, double a, bool strict) {
-  const auto it =
-      strict ? std::upper_bound(x.begin(), x.end(), a) : std::lower_bound(x.begin(), x.end(), a);
-  return static_cast<int>(it - x.begin());
+// sums[m] += column[m] x v for m < count.
+void addScaled(int count, double v, const double* __restrict column, double* __restrict sums) {
+  for (int m = 0; m < count; ++m) {
+    sums[m] += column[m] * v;
+  }
 }
 
 }  // namespace
 
-FastPositionSolver::FastPositionSolver(const BeamModel& model, const FactoredSystem& system,
-                                       const RunResults& results)
-    : model_(model),
-      system_(system),
-      size_(system.size),
-      numSupports_(system.numSupports),
-      length_(model.beamLength()),
-      deflectionScale_(deflectionScale(model)),
-      rotationScale_(rotationScale(model)),
-      fixedRhs_(results.initialRhs),
-      inverseRowSums_(inverseRowSums(system)),
-      numStations_(results.numStations),
-      x_(stationPoints(results)),
-      stationKernels_(model, system.flexStep, x_),
-      supportKernels_(model, system.flexStep, supportPoints(model)),
-      rhs_(static_cast<std::size_t>(size_) + 1, 0.0) {
-  const std::vector<double> none(static_cast<std::size_t>(size_) + 1, 0.0);
-  const AxlesOnBeam noAxles;
-  for (int i = 0; i < numStations_; ++i) {
-    const float at = results.stationDist[i + 1];
-    // With every unknown 0 and no axle, each value is the fixed loads' share alone.
-    fixedShear_.push_back(shearValue(model, none, noAxles, at));
-    fixedMoment_.push_back(momentValue(model, none, noAxles, at));
-    fixedDeflection_.push_back(deflectionValue(model, system.flexStep, none, noAxles, at));
-    fixedRotation_.push_back(rotationValue(model, system.flexStep, none, noAxles, at));
-  }
-  supportFirst_.assign(static_cast<std::size_t>(numSupports_) + 1, 0);
-  supportG_.assign(static_cast<std::size_t>(numSupports_) + 1, {});
-  supportGSlope_.assign(static_cast<std::size_t>(numSupports_) + 1, {});
-  for (int j = 1; j <= numSupports_; ++j) {
-    const double s = model.supportDist[j];
-    supportFirst_[j] = firstStation(x_, s, false);
-    for (int i = 0; i < numStations_; ++i) {
-      supportG_[j].push_back(kernelG(model, system.flexStep, x_[i], s));
-      supportGSlope_[j].push_back(kernelGSlope(model, system.flexStep, x_[i], s));
-    }
-  }
-  hingeFirst_.assign(static_cast<std::size_t>(model.numHinges) + 1, 0);
-  for (int h = 1; h <= model.numHinges; ++h) {
-    hingeFirst_[h] = firstStation(x_, model.hingeDist[h], true);
-  }
+FastPositionSolver::FastPositionSolver(const FastRunTables& tables)
+    : t_(tables),
+      rhs_(static_cast<std::size_t>(tables.size) + 1, 0.0),
+      residualSums_(static_cast<std::size_t>(tables.size), 0.0) {
+  axleTerms_.reserve(kMaxAxles);
+  axleSegments_.reserve(kMaxAxles);
   for (std::vector<double>* values : {&shear_, &moment_, &deflection_, &rotation_}) {
-    values->assign(static_cast<std::size_t>(numStations_), 0.0);
+    values->assign(static_cast<std::size_t>(tables.numStations), 0.0);
   }
 }
 
@@ -82,14 +43,15 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
                                        RunResults& results) {
   results.truckDirection = direction;
   results.frontAxlePos = frontAxlePos;
-  results.axles = placeTruck(model_, results.currentTruck, direction, frontAxlePos);
+  results.axles = placeTruck(t_.model, results.currentTruck, direction, frontAxlePos);
+  placeAxleTerms(results.axles);
   solve(results);
   // With no axle on the beam the load case is that of the fixed loads alone, which started every
   // bound; the sums here may differ from it by rounding, and noise must not move a bound.
   const bool merging = results.axles.count > 0;
   const bool all = merge == Merge::All;
   if (all && merging) {
-    for (int j = 1; j <= numSupports_; ++j) {
+    for (int j = 1; j <= t_.numSupports; ++j) {
       mergeBound(results.reactionUpper, results.reactionLower, j,
                  static_cast<float>(results.solution[j]), results);
     }
@@ -100,127 +62,100 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
   evaluateStations(all, merging, results);
 }
 
+void FastPositionSolver::placeAxleTerms(const AxlesOnBeam& axles) {
+  axleTerms_.clear();
+  axleSegments_.clear();
+  // The axles stand in order, and a position near the last: each search walks from the last find.
+  for (int n = 1; n <= axles.count; ++n) {
+    const double p = axles.pos[n];
+    // Both tables have the section boundaries of the model: one segment for both.
+    const int s = nearSegment_ = t_.stationKernels.segment(p, nearSegment_);
+    nearStation_ = t_.firstStationFrom(p, nearStation_);
+    axleSegments_.push_back(s);
+    axleTerms_.push_back({nearStation_, axles.load[n], p, t_.stationKernels.weight(s),
+                          t_.stationKernels.g0(s), t_.stationKernels.g1(s), t_.stationKernels.r0(s),
+                          t_.stationKernels.r1(s)});
+  }
+}
+
 void FastPositionSolver::solve(RunResults& results) {
   const AxlesOnBeam& axles = results.axles;
-  const int ns = numSupports_;
-  std::copy(fixedRhs_.begin(), fixedRhs_.end(), rhs_.begin());
+  const int ns = t_.numSupports;
+  const int size = t_.size;
+  std::copy(t_.fixedRhs.begin(), t_.fixedRhs.end(), rhs_.begin());
+  const AxleKernelTable& kernels = t_.supportKernels;
   for (int n = 1; n <= axles.count; ++n) {
     const double w = axles.load[n];
     const double p = axles.pos[n];
-    for (int i = 1; i <= ns; ++i) {
-      rhs_[i] += w * supportKernels_.g(i - 1, p);
-    }
+    const int s = axleSegments_[n - 1];
+    addAxleKernels(ns, w, p, kernels.weight(s), t_.supportAt.data(), kernels.g0(s), kernels.g1(s),
+                   rhs_.data() + 1);
     rhs_[ns + 1] += w;
-    rhs_[ns + 2] += w * (length_ - p);
-    for (int h = 1; h <= model_.numHinges; ++h) {
-      const double y = model_.hingeDist[h];
+    rhs_[ns + 2] += w * (t_.length - p);
+    for (int h = 1; h <= t_.model.numHinges; ++h) {
+      const double y = t_.model.hingeDist[h];
       if (p < y) {
         rhs_[ns + 2 + h] += w * (y - p);
       }
     }
   }
   std::copy(rhs_.begin(), rhs_.end(), results.initialRhs.begin());
-  substituteLoadVector(system_, rhs_, results.solution);
+  substituteLoadVector(t_.system, rhs_, results.solution);
   results.constA = results.solution[ns + 1];
   results.constB = results.solution[ns + 2];
-  for (int m = 1; m <= size_; ++m) {
-    double sum = 0.0;
-    const std::vector<double>& row = system_.initialMatrix[m];
-    for (int c = 1; c <= size_; ++c) {
-      sum += row[c] * results.solution[c];
-    }
-    results.reactionError[m] = std::abs(inverseRowSums_[m] * (results.initialRhs[m] - sum));
+  // The residual of each equation, its sum over the columns in column order as written, taken for
+  // all equations at once.
+  std::fill(residualSums_.begin(), residualSums_.end(), 0.0);
+  for (int c = 1; c <= size; ++c) {
+    addScaled(size, results.solution[c],
+              t_.initialColumns.data() + static_cast<std::ptrdiff_t>(c) * (size + 1) + 1,
+              residualSums_.data());
+  }
+  for (int m = 1; m <= size; ++m) {
+    results.reactionError[m] =
+        std::abs(t_.inverseRowSums[m] * (results.initialRhs[m] - residualSums_[m - 1]));
   }
 }
 
 void FastPositionSolver::evaluateStations(bool all, bool merging, RunResults& results) {
-  const int count = numStations_;
-  const double* x = x_.data();
-  double* shear = shear_.data();
-  double* moment = moment_.data();
-  double* deflection = deflection_.data();
-  double* rotation = rotation_.data();
-  std::fill(shear_.begin(), shear_.end(), 0.0);
-  if (all) {
-    std::fill(moment_.begin(), moment_.end(), 0.0);
-    const double a = results.constA;
-    const double b = results.constB;
-    for (int i = 0; i < count; ++i) {
-      deflection[i] = a * x[i] + b;
-      rotation[i] = a;
-    }
-  }
+  const int count = t_.numStations;
   const std::vector<double>& solution = results.solution;
-  for (int j = 1; j <= numSupports_; ++j) {
-    const double r = solution[j];
-    const double s = model_.supportDist[j];
-    for (int i = supportFirst_[j]; i < count; ++i) {
-      shear[i] += r;
-    }
-    if (all) {
-      const double* g = supportG_[j].data();
-      const double* gSlope = supportGSlope_[j].data();
-      for (int i = supportFirst_[j]; i < count; ++i) {
-        moment[i] += r * (x[i] - s);
-        deflection[i] += r * g[i];
-        rotation[i] += r * gSlope[i];
-      }
-    }
-  }
-  if (all) {
-    for (int h = 1; h <= model_.numHinges; ++h) {
-      const double kink = solution[numSupports_ + 2 + h];
-      const double y = model_.hingeDist[h];
-      for (int i = hingeFirst_[h]; i < count; ++i) {
-        deflection[i] += kink * (x[i] - y);
-        rotation[i] += kink;
-      }
-    }
-  }
-  const AxlesOnBeam& axles = results.axles;
-  for (int n = 1; n <= axles.count; ++n) {
-    const double w = axles.load[n];
-    const double p = axles.pos[n];
-    const int first = firstStation(x_, p, false);
-    for (int i = first; i < count; ++i) {
-      shear[i] -= w;
-    }
-    if (!all) {
-      continue;
-    }
-    const int s = stationKernels_.segment(p);
-    const double c = stationKernels_.weight(s);
-    const double* g0 = stationKernels_.g0(s);
-    const double* g1 = stationKernels_.g1(s);
-    const double* r0 = stationKernels_.r0(s);
-    const double* r1 = stationKernels_.r1(s);
-    for (int i = first; i < count; ++i) {
-      const double d = x[i] - p;
-      moment[i] -= w * d;
-      deflection[i] -= w * (c * d * d * d / 6 + g0[i] + p * g1[i]);
-      rotation[i] -= w * (c * d * d / 2 + r0[i] + p * r1[i]);
-    }
-  }
-  const auto merge = [&](Envelope& upper, Envelope& lower, int k, float value) {
+  StationTerms terms;
+  terms.count = count;
+  terms.all = all;
+  terms.x = t_.x.data();
+  terms.a = results.constA;
+  terms.b = results.constB;
+  terms.numSupports = t_.numSupports;
+  terms.reaction = solution.data() + 1;
+  terms.supportAt = t_.supportAt.data();
+  terms.supportFirst = t_.supportFirst.data();
+  terms.supportG = t_.supportG.data();
+  terms.supportGSlope = t_.supportGSlope.data();
+  terms.numHinges = t_.model.numHinges;
+  terms.kink = solution.data() + t_.numSupports + 3;
+  terms.hingeAt = t_.hingeAt.data();
+  terms.hingeFirst = t_.hingeFirst.data();
+  terms.numAxles = static_cast<int>(axleTerms_.size());
+  terms.axles = axleTerms_.data();
+  sumStationTerms(terms, {shear_.data(), moment_.data(), deflection_.data(), rotation_.data()});
+  const auto finish = [&](const std::vector<double>& fixed, const std::vector<double>& sums,
+                          double scale, std::vector<float>& values, Envelope& upper,
+                          Envelope& lower) {
+    roundSums(count, fixed.data(), sums.data(), scale, values.data() + 1);
     if (merging) {
-      mergeBound(upper, lower, k, value, results);
+      mergeBounds(upper, lower, values, count, results);
     }
   };
-  for (int i = 0; i < count; ++i) {
-    const int k = i + 1;
-    results.shear[k] = static_cast<float>(fixedShear_[i] + shear[i]);
-    merge(results.shearUpper, results.shearLower, k, results.shear[k]);
-    if (!all) {
-      continue;
-    }
-    results.moment[k] = static_cast<float>(fixedMoment_[i] + moment[i]);
-    merge(results.momentUpper, results.momentLower, k, results.moment[k]);
-    results.deflection[k] =
-        static_cast<float>(fixedDeflection_[i] + deflection[i] * deflectionScale_);
-    merge(results.deflectionUpper, results.deflectionLower, k, results.deflection[k]);
-    results.rotation[k] = static_cast<float>(fixedRotation_[i] + rotation[i] * rotationScale_);
-    merge(results.rotationUpper, results.rotationLower, k, results.rotation[k]);
+  finish(t_.fixedShear, shear_, 1.0, results.shear, results.shearUpper, results.shearLower);
+  if (!all) {
+    return;
   }
+  finish(t_.fixedMoment, moment_, 1.0, results.moment, results.momentUpper, results.momentLower);
+  finish(t_.fixedDeflection, deflection_, t_.deflectionScale, results.deflection,
+         results.deflectionUpper, results.deflectionLower);
+  finish(t_.fixedRotation, rotation_, t_.rotationScale, results.rotation, results.rotationUpper,
+         results.rotationLower);
 }
 
 }  // namespace tev

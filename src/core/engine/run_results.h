@@ -69,6 +69,7 @@ struct RunResults {
 
   // Truck runs only.
   bool truckRun = false;
+  bool exactEnvelopes = false;  // the true extremes over every truck position, not the steps'
   std::vector<double> maxReactionError;
   Envelope reactionUpper, reactionLower;
   Envelope shearUpper, shearLower;

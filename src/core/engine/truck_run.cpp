@@ -12,6 +12,7 @@
 #include "engine/diagram_scales.h"
 #include "engine/envelopes.h"
 #include "engine/fast_position_solver.h"
+#include "engine/fast_run_tables.h"
 #include "engine/stations.h"
 #include "engine/truck_position.h"
 #include "engine/truck_positions.h"
@@ -27,18 +28,31 @@ long positionsOf(const BeamModel& model, int t, float increment) {
   return count;
 }
 
-// Solves trucks first..last of the series into `results` (envelopes already started); every
-// position solved counts in `done`. proceed() is asked at the run's stop tests, solved() after
-// every full solve, while `results` holds that position's station values.
+// One thread's share of a run: the positions numbered first..last-1 in run order (every truck's
+// positions in turn, from 0), which may begin and end inside a truck.
+struct Part {
+  long first = 0;
+  long last = 0;
+};
+
+// Solves the positions of `part` into `results` (envelopes already started); every position
+// solved counts in `done`. proceed() is asked at the run's stop tests, solved() after every full
+// solve, while `results` holds that position's station values. `tables` is null for the
+// reference engine.
 template <typename Proceed, typename Solved>
-bool runTrucks(const BeamModel& model, const FactoredSystem& system, float increment,
-               RunEngine engine, int first, int last, RunResults& results, std::atomic<long>& done,
-               Proceed proceed, Solved solved) {
+bool runPart(const BeamModel& model, const FactoredSystem& system, float increment,
+             const FastRunTables* tables, const Part& part, RunResults& results,
+             std::atomic<long>& done, Proceed proceed, Solved solved) {
   std::optional<FastPositionSolver> fast;
-  if (engine == RunEngine::Fast) {
-    fast.emplace(model, system, results);
+  if (tables) {
+    fast.emplace(*tables);
   }
+  long position = 0;
   const auto visit = [&](Direction direction, float f, Merge merge) {
+    const long index = position++;
+    if (index < part.first || index >= part.last) {
+      return;
+    }
     if (fast) {
       fast->solveAndMerge(direction, f, merge, results);
     } else {
@@ -54,7 +68,12 @@ bool runTrucks(const BeamModel& model, const FactoredSystem& system, float incre
       solved();
     }
   };
-  for (int t = first; t <= last; ++t) {
+  for (int t = 1; t <= model.numTrucks && position < part.last; ++t) {
+    const long count = positionsOf(model, t, increment);
+    if (position + count <= part.first) {
+      position += count;  // a truck wholly before the part
+      continue;
+    }
     results.currentTruck = t;
     if (!truckPositions(model, t, increment, visit, proceed)) {
       return false;
@@ -63,20 +82,13 @@ bool runTrucks(const BeamModel& model, const FactoredSystem& system, float incre
   return true;
 }
 
-// The first truck of each of `parts` runs of neighbouring trucks with about equal numbers of
-// positions; one more entry closes the last run.
-std::vector<int> partStarts(const BeamModel& model, float increment, int parts, long planned) {
-  std::vector<int> starts = {1};
-  long sum = 0;
-  for (int t = 1; t <= model.numTrucks && static_cast<int>(starts.size()) < parts; ++t) {
-    sum += positionsOf(model, t, increment);
-    const long share = planned * static_cast<long>(starts.size()) / parts;
-    if (sum >= share && t < model.numTrucks) {
-      starts.push_back(t + 1);
-    }
+// `parts` runs of neighbouring positions, of equal size but for one.
+std::vector<Part> splitPositions(long planned, int parts) {
+  std::vector<Part> split;
+  for (int p = 0; p < parts; ++p) {
+    split.push_back({planned * p / parts, planned * (p + 1) / parts});
   }
-  starts.push_back(model.numTrucks + 1);
-  return starts;
+  return split;
 }
 
 // The frame of the position last solved into `results`.
@@ -98,12 +110,26 @@ RunFrame frameOf(const RunResults& results, long done, long planned) {
   return frame;
 }
 
-int partCount(const BeamModel& model, RunEngine engine, int threads) {
+int partCount(long planned, RunEngine engine, int threads) {
   if (engine != RunEngine::Fast) {
     return 1;
   }
   const int wanted = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp<int>(wanted, 1, model.numTrucks);
+  return static_cast<int>(std::clamp<long>(wanted, 1, std::max(planned, 1L)));
+}
+
+// The fixed loads alone, solved at the stations: where every envelope starts.
+void solveWithoutTrucks(const BeamModel& model, const FactoredSystem& system, RunResults& results) {
+  results.axles = AxlesOnBeam{};
+  results.truckDirection = Direction::None;
+  results.currentTruck = 0;
+  solveLoadCase(model, system, results.axles, results);
+}
+
+void beginTruckRun(const BeamModel& model, const RunSettings& settings, RunResults& results) {
+  results.truckRun = true;
+  results.beamLength = model.beamLength();
+  buildStations(model, settings.graphIncrement, results);
 }
 
 }  // namespace
@@ -116,29 +142,63 @@ long plannedTruckPositions(const BeamModel& model, float truckIncrement) {
   return count;
 }
 
+void startTruckRun(const BeamModel& model, const FactoredSystem& system,
+                   const RunSettings& settings, RunResults& results, StationValues* fixed) {
+  beginTruckRun(model, settings, results);
+  estimateDiagramScales(model, system, results);
+  solveWithoutTrucks(model, system, results);
+  initEnvelopes(model, system.flexStep, results, fixed);
+}
+
 bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSettings& settings,
               RunResults& results, const RunProgress& progress, RunEngine engine, int threads,
               const RunFrames& frames) {
-  results.truckRun = true;
-  results.beamLength = model.beamLength();
-  buildStations(model, settings.graphIncrement, results);
-  estimateDiagramScales(model, system, results);
+  beginTruckRun(model, settings, results);
 
-  results.axles = AxlesOnBeam{};
-  results.truckDirection = Direction::None;
-  results.currentTruck = 0;
-  solveLoadCase(model, system, results.axles, results);
-  initEnvelopes(model, system.flexStep, results);
-
-  // The trucks are independent: runs of neighbouring trucks go to threads of their own, each from
-  // the same fixed-load envelopes, and are merged in truck order afterwards, so that ties keep the
-  // earlier truck as in one run. The calling thread takes the first run and alone reports
-  // progress; a stop it is told of reaches every thread at its next stop test.
+  // The positions are independent: runs of neighbouring positions go to threads of their own, each
+  // from the same fixed-load envelopes, and are merged in run order afterwards, so that ties keep
+  // the earlier position as in one run. The calling thread takes the first run and alone reports
+  // progress; a stop it is told of reaches every thread at its next stop test. The tables of the
+  // fast path are built once for all.
   const float increment = settings.truckIncrement;
   const long planned = plannedTruckPositions(model, increment);
-  const std::vector<int> starts =
-      partStarts(model, increment, partCount(model, engine, threads), planned);
-  const int parts = static_cast<int>(starts.size()) - 1;
+  const int parts = partCount(planned, engine, threads);
+  const std::vector<Part> split = splitPositions(planned, parts);
+
+  // The diagram scales come from solves of their own: with more than one thread, beside the
+  // no-truck solve and the tables. The fixed-load bounds take the position of the last of those
+  // solves, as when everything comes one after the other.
+  RunResults scaled = results;
+  std::exception_ptr scaleFailure;
+  const auto estimate = [&] {
+    try {
+      estimateDiagramScales(model, system, scaled);
+    } catch (...) {
+      scaleFailure = std::current_exception();
+    }
+  };
+  std::optional<FastRunTables> tables;
+  {
+    std::jthread estimating;
+    if (parts > 1) {
+      estimating = std::jthread(estimate);
+    } else {
+      estimate();
+    }
+    solveWithoutTrucks(model, system, results);
+    if (engine == RunEngine::Fast) {
+      tables.emplace(model, system, results);
+    }
+  }
+  if (scaleFailure) {
+    std::rethrow_exception(scaleFailure);
+  }
+  results.diagramMaxMoment = scaled.diagramMaxMoment;
+  results.diagramMaxDeflection = scaled.diagramMaxDeflection;
+  results.diagramMaxShear = scaled.diagramMaxShear;
+  results.frontAxlePos = scaled.frontAxlePos;
+  initEnvelopes(model, system.flexStep, results);
+  const FastRunTables* shared = tables ? &*tables : nullptr;
   std::vector<RunResults> later(static_cast<std::size_t>(parts - 1), results);
   std::vector<std::atomic<long>> done(static_cast<std::size_t>(parts));
   std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
@@ -170,8 +230,8 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     for (int p = 1; p < parts; ++p) {
       workers.emplace_back([&, p] {
         try {
-          runTrucks(
-              model, system, increment, engine, starts[p], starts[p + 1] - 1, later[p - 1], done[p],
+          runPart(
+              model, system, increment, shared, split[p], later[p - 1], done[p],
               [&] { return !stop.load(std::memory_order_relaxed); }, [] {});
         } catch (...) {
           failures[p] = std::current_exception();
@@ -181,14 +241,16 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
       });
     }
     try {
-      finished = runTrucks(model, system, increment, engine, starts[0], starts[1] - 1, results,
-                           done[0], askToGoOn, offerFrame);
+      finished = runPart(model, system, increment, shared, split[0], results, done[0], askToGoOn,
+                         offerFrame);
     } catch (...) {
       failures[0] = std::current_exception();
       stop = true;
     }
+    // The calling thread keeps reporting progress until the others end, and sees their end within
+    // a millisecond: the parts are equal, so it rarely waits long.
     while (running > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       askToGoOn();
     }
   }

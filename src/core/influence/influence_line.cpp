@@ -1,11 +1,13 @@
 #include "influence/influence_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
+#include <span>
 #include <stdexcept>
 #include <string>
 
+#include "engine/axle_kernel_table.h"
 #include "engine/internal_forces.h"
 
 namespace tev::influence {
@@ -41,20 +43,29 @@ AxlesOnBeam unitForceAt(double a) {
 // Up to four positions inside (lo, hi) where a piece is sampled: Chebyshev points, as the single
 // precision positions of the run. A piece too narrow for any is sampled at its right end, where
 // every line takes the value of the piece on its left.
-std::vector<double> samplePositions(double lo, double hi) {
-  std::vector<double> at;
-  for (int i = 0; i < 4; ++i) {
-    const double node =
-        (lo + hi) / 2 + (hi - lo) / 2 * std::cos((2 * i + 1) * std::numbers::pi / 8);
-    const double rounded = static_cast<float>(node);
-    if (rounded > lo && rounded < hi && std::find(at.begin(), at.end(), rounded) == at.end()) {
-      at.push_back(rounded);
+struct Samples {
+  std::array<double, 4> at{};
+  std::size_t count = 0;
+
+  std::span<const double> positions() const { return {at.data(), count}; }
+};
+
+Samples samplePositions(double lo, double hi) {
+  // cos((2 i + 1) pi / 8) for i = 0 .. 3
+  static constexpr std::array<double, 4> kNodes = {0.92387953251128674, 0.38268343236508978,
+                                                   -0.38268343236508978, -0.92387953251128674};
+  Samples samples;
+  for (const double node : kNodes) {
+    const double rounded = static_cast<float>((lo + hi) / 2 + (hi - lo) / 2 * node);
+    const auto end = samples.at.begin() + static_cast<std::ptrdiff_t>(samples.count);
+    if (rounded > lo && rounded < hi && std::find(samples.at.begin(), end, rounded) == end) {
+      samples.at[samples.count++] = rounded;
     }
   }
-  if (at.empty()) {
-    at.push_back(hi);
+  if (samples.count == 0) {
+    samples.at[samples.count++] = hi;
   }
-  return at;
+  return samples;
 }
 
 // Index of the piece whose start is the last break at or left of a.
@@ -141,7 +152,8 @@ std::optional<InfluenceBasis> InfluenceBasis::of(const BeamModel& model) {
   const int n = basis.system_.size;
   for (std::size_t k = 0; k + 1 < basis.breaks_.size(); ++k) {
     const double lo = basis.breaks_[k];
-    const std::vector<double> at = samplePositions(lo, basis.breaks_[k + 1]);
+    const Samples samples = samplePositions(lo, basis.breaks_[k + 1]);
+    const std::span<const double> at = samples.positions();
     std::vector<std::vector<double>> values(static_cast<std::size_t>(n) + 1);
     for (double a : at) {
       solveLoadCase(basis.unloaded_, basis.system_, unitForceAt(a), solved);
@@ -164,6 +176,8 @@ InfluenceBasis::InfluenceBasis(const BeamModel& model)
   unloaded_.numDistLoads = 0;
   unloaded_.includeWeight = false;
   unloaded_.numTrucks = 0;
+  unsupported_ = unloaded_;
+  unsupported_.numSupports = 0;
 }
 
 InfluenceLine InfluenceBasis::line(const Target& target) const {
@@ -182,37 +196,77 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
     line.breaks_.erase(std::unique(line.breaks_.begin(), line.breaks_.end()), line.breaks_.end());
   }
   // By superposition: the weight of each unknown in the target's value, and the unit force's
-  // own share, which alone depends on where it stands relative to the target.
+  // own share, which alone depends on where it stands relative to the target. Deflection and
+  // rotation take the force's kernel from a table of the target's distance, in constant time
+  // whatever the number of sections.
   const int n = system_.size;
-  const AxlesOnBeam none;
-  std::vector<double> unit(static_cast<std::size_t>(n) + 1, 0.0);
+  const int ns = model_.numSupports;
+  const bool bending =
+      target.quantity == Quantity::Deflection || target.quantity == Quantity::Rotation;
+  const AxleKernelTable kernels(bending ? unloaded_ : unsupported_, system_.flexStep,
+                                {bending ? static_cast<double>(target.at) : 0.0});
+  const double scale = target.quantity == Quantity::Deflection ? deflectionScale(unloaded_)
+                                                               : rotationScale(unloaded_);
+  // The unknowns of the beam without supports: A, B, then the hinge kinks.
+  std::vector<double> unknown(static_cast<std::size_t>(n - ns) + 1, 0.0);
+  const auto own = [&](double a) {
+    if (target.quantity == Quantity::Reaction) {
+      return 0.0;  // a reaction is an unknown alone
+    }
+    if (!bending) {
+      return valueOf(unsupported_, system_.flexStep, target, unknown, unitForceAt(a));
+    }
+    const int segment = kernels.segment(a);
+    return target.quantity == Quantity::Deflection ? -scale * kernels.g(0, a, segment)
+                                                   : -scale * kernels.gSlope(0, a, segment);
+  };
   std::vector<double> weight(static_cast<std::size_t>(n) + 1, 0.0);
-  for (int m = 1; m <= n; ++m) {
-    unit[m] = 1.0;
-    weight[m] = valueOf(unloaded_, system_.flexStep, target, unit, none);
-    unit[m] = 0.0;
+  if (target.quantity == Quantity::Reaction) {
+    weight[target.support] = 1.0;
+  } else {
+    // A reaction counts as an upward force where the unit force pushes down.
+    for (int j = 1; j <= ns; ++j) {
+      weight[j] = -own(model_.supportDist[j]);
+    }
+    for (int m = ns + 1; m <= n; ++m) {
+      unknown[m - ns] = 1.0;
+      weight[m] = valueOf(unsupported_, system_.flexStep, target, unknown, AxlesOnBeam{});
+      unknown[m - ns] = 0.0;
+    }
   }
+  line.pieces_.reserve(line.breaks_.size() - 1);
   for (std::size_t k = 0; k + 1 < line.breaks_.size(); ++k) {
     const double lo = line.breaks_[k];
-    const std::vector<double> at = samplePositions(lo, line.breaks_[k + 1]);
-    std::vector<double> own;
-    for (double a : at) {
-      own.push_back(valueOf(unloaded_, system_.flexStep, target, unit, unitForceAt(a)));
+    const Samples samples = samplePositions(lo, line.breaks_[k + 1]);
+    const std::span<const double> at = samples.positions();
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      values[i] = own(at[i]);
     }
-    Cubic piece = interpolate(at, own, lo);
+    Cubic piece = interpolate(at, std::span<const double>(values.data(), at.size()), lo);
+    // The unknowns of one piece of the beam share their origin: summed there, then moved once.
     const std::vector<Cubic>& unknowns = unknowns_[pieceAt(breaks_, lo)];
+    Cubic weighted{unknowns[1].origin, {}};
     for (int m = 1; m <= n; ++m) {
-      if (weight[m] != 0.0) {
-        piece += unknowns[m] * weight[m];
+      for (std::size_t p = 0; p < 4; ++p) {
+        weighted.c[p] += weight[m] * unknowns[m].c[p];
       }
     }
+    piece += weighted;
     line.pieces_.push_back(piece);
   }
   if (atTarget(target, target.at)) {
-    RunResults solved;
-    solveLoadCase(unloaded_, system_, unitForceAt(target.at), solved);
-    line.onTarget_ =
-        valueOf(unloaded_, system_.flexStep, target, solved.solution, unitForceAt(target.at));
+    // The force on the target itself, by the same superposition.
+    const double a = target.at;
+    const std::vector<Cubic>& unknowns =
+        unknowns_[std::min(pieceAt(breaks_, a), unknowns_.size() - 1)];
+    double on = own(a);
+    for (int m = 1; m <= n; ++m) {
+      if (weight[m] != 0.0) {
+        on += weight[m] * unknowns[m].at(a);
+      }
+    }
+    line.onTarget_ = on;
   }
   return line;
 }

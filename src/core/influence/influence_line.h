@@ -68,12 +68,18 @@ class InfluenceBasis {
   double fixedValue(const Target& target) const;
 
   const BeamModel& model() const { return model_; }
+  // The beam's own breaks (ends, supports, hinges, section ends), ascending: those of every line
+  // but for the station of its target.
+  const std::vector<double>& breaks() const { return breaks_; }
 
  private:
   explicit InfluenceBasis(const BeamModel& model);
 
   BeamModel model_;
   BeamModel unloaded_;  // the same beam without fixed loads
+  // Nor supports: the unit force's own share, and the weights of A, B and the hinge kinks, which
+  // follow the reactions among its unknowns.
+  BeamModel unsupported_;
   FactoredSystem system_;
   std::vector<double> breaks_;
   std::vector<std::vector<Cubic>> unknowns_;  // [piece][unknown from 1]

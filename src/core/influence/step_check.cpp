@@ -1,11 +1,10 @@
 #include "influence/step_check.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
+#include "influence/shared_rows.h"
 #include "results/result_tables.h"
 
 namespace tev::influence {
@@ -91,31 +90,12 @@ std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& 
       rows.push_back({k, i, {}});
     }
   }
-  // Rows are handed out one at a time; the calling thread alone reports.
-  std::atomic<std::size_t> next{0};
-  std::atomic<long> done{0};
-  std::atomic<bool> stop{false};
-  const auto work = [&](bool reports) {
-    for (std::size_t r = next++; r < rows.size() && !stop; r = next++) {
-      Row& row = rows[r];
-      row.checks = checkRowWithin(basis, results, kQuantities[row.quantity], row.index,
-                                  rounding[row.quantity]);
-      const long finished = ++done;
-      if (reports && rowDone && !rowDone(finished, static_cast<long>(rows.size()))) {
-        stop = true;
-      }
-    }
+  const auto work = [&](std::size_t r) {
+    Row& row = rows[r];
+    row.checks = checkRowWithin(basis, results, kQuantities[row.quantity], row.index,
+                                rounding[row.quantity]);
   };
-  {
-    const int wanted =
-        threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (int t = 1; t < wanted; ++t) {
-      helpers.emplace_back(work, false);
-    }
-    work(true);
-  }
-  if (stop) {
+  if (!shareRows(rows.size(), threads, work, rowDone)) {
     return {};
   }
   std::array<WorstRow, 5> worst;

@@ -2,6 +2,7 @@
 
 #include "engine/run_results.h"
 #include "influence/influence_line.h"
+#include "influence/line_scan.h"
 #include "model/beam_model.h"
 
 namespace tev::influence {
@@ -11,24 +12,6 @@ namespace tev::influence {
 // it carries (distributionFactor x axleLoad). The fixed loads are not included.
 double truckValue(const InfluenceLine& line, const BeamModel& model, int truck, Direction direction,
                   float frontAxlePos);
-
-// One extreme of trucks on a line: the value and where it is reached. Truck 0 (Direction::None)
-// when no position of a truck beats the trucks off the beam, whose value is 0.
-struct Reach {
-  double value = 0.0;
-  int truck = 0;
-  Direction direction = Direction::None;
-  float frontAxlePos = 0.0f;
-
-  bool operator==(const Reach&) const = default;
-};
-
-struct Reaches {
-  Reach largest, smallest;
-  // Some position gave a value that single precision cannot hold: the extremes are not to be
-  // told.
-  bool tooLarge = false;
-};
 
 // The largest and smallest values that truck t reaches at any front-axle position, searched over
 // continuous positions: between the positions where an axle crosses a break of the line the sum

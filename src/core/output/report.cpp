@@ -243,6 +243,10 @@ class ReportComposer {
     heading("RESULTS");
     rule();
     blank();
+    if (r_.exactEnvelopes) {
+      paragraph(kExactEnvelopesNote);
+      blank();
+    }
     if (r_.truckRun) {
       writeBoundTables();
     } else {

@@ -9,9 +9,14 @@
 namespace tev {
 
 // The printed report of the project and its run: the input, the results (the fixed-load tables or
-// the ten bound tables of a truck run) and the four diagrams, as the Results Window's surfaces
-// show them, on the last two pages. The head names
-// the project file and the run's date and time as the export does.
+// the ten bound tables of a truck run, after exact envelopes with kExactEnvelopesNote under the
+// heading) and the four diagrams, as the Results Window's surfaces show them, on the last two
+// pages. The head names the project file and the run's date and time as the export does.
+// What a report of exact envelopes says of its bound tables.
+inline constexpr const char* kExactEnvelopesNote =
+    "Exact envelopes: each bound is the largest or smallest value over every front-axle position "
+    "of every truck, not only over the steps of the increment.";
+
 report::ReportDocument composeReport(const BeamModel& model, const RunResults& results,
                                      const ExportHead& head, const drawing::RunDiagrams& diagrams);
 

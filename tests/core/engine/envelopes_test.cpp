@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "beam_fixtures.h"
 #include "engine/internal_forces.h"
@@ -140,6 +144,53 @@ TEST_F(EnvelopesTest, ANaNTakesTheBoundsAndKeepsThem) {
   EXPECT_TRUE(std::isnan(results.shearUpper.value[4]));
   EXPECT_TRUE(std::isnan(results.shearLower.value[4]));
   EXPECT_TRUE(std::isnan(results.maxReactionError[1]));
+}
+
+// A run of values through mergeBounds leaves the bounds as mergeBound station by station: values
+// beyond, equal (ties keep the earlier position), within, NaN, in blocks whole and partial.
+TEST(MergeBounds, MergesAsOneStationAtATime) {
+  const float nan = std::nanf("");
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> value(-10.0f, 10.0f);
+  for (int count : {1, 31, 32, 33, 100, 513}) {
+    RunResults one;
+    one.shearUpper.resize(static_cast<std::size_t>(count) + 1);
+    one.shearLower.resize(static_cast<std::size_t>(count) + 1);
+    RunResults blocks = one;
+    std::vector<float> values(static_cast<std::size_t>(count) + 1);
+    for (int pass = 0; pass < 40; ++pass) {
+      for (int i = 1; i <= count; ++i) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+        values[i] = kind == 0   ? nan
+                    : kind == 1 ? one.shearUpper.value[i]
+                    : kind < 5  ? value(rng)
+                                : 0.5f * (one.shearUpper.value[i] + one.shearLower.value[i]);
+      }
+      for (RunResults* r : {&one, &blocks}) {
+        r->currentTruck = pass % 3 + 1;
+        r->truckDirection = pass % 2 == 0 ? Direction::Left : Direction::Right;
+        r->frontAxlePos = static_cast<float>(pass);
+      }
+      for (int i = 1; i <= count; ++i) {
+        mergeBound(one.shearUpper, one.shearLower, i, values[i], one);
+      }
+      mergeBounds(blocks.shearUpper, blocks.shearLower, values, count, blocks);
+      // NaN != NaN: compare the bits.
+      ASSERT_EQ(std::memcmp(one.shearUpper.value.data(), blocks.shearUpper.value.data(),
+                            values.size() * sizeof(float)),
+                0)
+          << count << " " << pass;
+      ASSERT_EQ(std::memcmp(one.shearLower.value.data(), blocks.shearLower.value.data(),
+                            values.size() * sizeof(float)),
+                0);
+      for (const auto& [a, b] : {std::pair{&one.shearUpper, &blocks.shearUpper},
+                                 std::pair{&one.shearLower, &blocks.shearLower}}) {
+        ASSERT_EQ(a->pos, b->pos);
+        ASSERT_EQ(a->dir, b->dir);
+        ASSERT_EQ(a->truck, b->truck);
+      }
+    }
+  }
 }
 
 }  // namespace

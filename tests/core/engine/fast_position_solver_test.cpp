@@ -46,9 +46,33 @@ TEST(AxleKernelTable, AgreesWithTheKernelsAnywhere) {
           const double g = kernelG(model, flex, points[i], a);
           const double slope = kernelGSlope(model, flex, points[i], a);
           const double scale = std::pow(length, 3) * 1e-11;
-          EXPECT_NEAR(table.g(static_cast<int>(i), a), g, scale) << points[i] << " " << a;
-          EXPECT_NEAR(table.gSlope(static_cast<int>(i), a), slope, scale / length);
+          const int s = table.segment(a);
+          EXPECT_NEAR(table.g(static_cast<int>(i), a, s), g, scale) << points[i] << " " << a;
+          EXPECT_NEAR(table.gSlope(static_cast<int>(i), a, s), slope, scale / length);
         }
+      }
+    }
+  }
+}
+
+// The segment search walks from any segment to the same answer as a search over all boundaries.
+TEST(AxleKernelTable, FindsTheSegmentFromAnyStart) {
+  RandomModels random(12);
+  for (int trial = 0; trial < 20; ++trial) {
+    const BeamModel model = random.next();
+    const AxleKernelTable table(model, flexSteps(model), {0.0});
+    // The boundaries: every section end but the beam's.
+    const std::vector<double> ends(model.sectionEnd.begin() + 1,
+                                   model.sectionEnd.begin() + model.numSections);
+    std::vector<double> at = {-1.0, 0.0, static_cast<double>(model.beamLength()) + 1.0};
+    for (double e : ends) {
+      at.insert(at.end(), {e, std::nextafter(e, 0.0), e + 1e-3});
+    }
+    for (double a : at) {
+      const int expected =
+          static_cast<int>(std::upper_bound(ends.begin(), ends.end(), a) - ends.begin());
+      for (int near = -1; near <= model.numSections + 1; ++near) {
+        EXPECT_EQ(table.segment(a, near), expected) << a << " from " << near;
       }
     }
   }

@@ -252,7 +252,7 @@ TEST(TruckRunTest, StoppingDuringTheSecondTrucksSweepLeavesNothing) {
   EXPECT_TRUE(r == RunResults{});
 }
 
-// Runs of neighbouring trucks on threads of their own, merged in truck order, are one run.
+// Runs of neighbouring positions on threads of their own, merged in run order, are one run.
 TEST(TruckRunTest, ThreadsGiveTheResultsOfOne) {
   testing::RandomModels random(77);
   for (int k = 0; k < 40; ++k) {
@@ -372,8 +372,8 @@ TEST(TruckRunTest, FramesShowEveryFullSolveAsSolved) {
   }
 }
 
-// Frames come only when wanted; with more threads only the calling thread's trucks are shown, and
-// a stop still ends the run.
+// Frames come only when wanted; with more threads only the calling thread's positions are shown,
+// and a stop still ends the run.
 TEST(TruckRunTest, FramesComeOnlyWhenWanted) {
   BeamModel m = framedModel();
   for (int t = 0; t < 4; ++t) {
@@ -405,6 +405,26 @@ TEST(TruckRunTest, FramesComeOnlyWhenWanted) {
                 1, recordFrames(seen, [] { return true; })),
             RunStatus::Aborted);
   EXPECT_TRUE(stopped == RunResults{});
+}
+
+// A single truck is shared among threads too: the calling thread, whose frames are seen, solves
+// only the first positions of its sweep facing Left; the results are those of one thread.
+TEST(TruckRunTest, ThreadsShareTheRunOfOneTruck) {
+  BeamModel m = framedModel();
+  m.numTrucks = 1;
+  const RunSettings settings = increments(0.5f, 0.5f);
+  RunResults one;
+  ASSERT_EQ(runAnalysis(m, settings, one, {}, RunEngine::Fast, 1), RunStatus::Completed);
+  std::vector<SeenFrame> seen;
+  RunResults threaded;
+  ASSERT_EQ(runAnalysis(m, settings, threaded, {}, RunEngine::Fast, 4,
+                        recordFrames(seen, [] { return true; })),
+            RunStatus::Completed);
+  EXPECT_TRUE(threaded == one);
+  ASSERT_GT(seen.size(), 10u);
+  for (const SeenFrame& frame : seen) {
+    EXPECT_NE(frame.direction, Direction::Right);
+  }
 }
 
 }  // namespace

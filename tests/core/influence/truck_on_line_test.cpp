@@ -10,31 +10,10 @@
 #include "engine/random_models.h"
 #include "engine/truck_position.h"
 #include "natural_scale.h"
+#include "run_value.h"
 
 namespace tev::influence {
 namespace {
-
-// The run's value of a target for a truck position, fixed loads included, as the reference
-// engine evaluates a station.
-float runValue(const BeamModel& m, const FactoredSystem& system, const Target& t, int truck,
-               Direction dir, float f) {
-  RunResults r;
-  r.currentTruck = truck;
-  solveTruckAt(m, system, dir, f, r);
-  switch (t.quantity) {
-    case Quantity::Reaction:
-      return static_cast<float>(r.solution[t.support]);
-    case Quantity::Shear:
-      return shearAt(m, r.solution, r.axles, t.at);
-    case Quantity::Moment:
-      return momentAt(m, r.solution, r.axles, t.at);
-    case Quantity::Deflection:
-      return deflectionAt(m, system.flexStep, r.solution, r.axles, t.at);
-    case Quantity::Rotation:
-      return rotationAt(m, system.flexStep, r.solution, r.axles, t.at);
-  }
-  return 0.0f;
-}
 
 double truckWeight(const BeamModel& m, int truck) {
   double sum = 0.0;
@@ -72,7 +51,7 @@ TEST(TruckOnLineTest, TruckValueIsTheRunsValue) {
         const float f = k == 0   ? t.at - m.axleDist[truck][m.truckNumAxles[truck]]
                         : k == 1 ? m.supportDist[1]
                                  : front(rng);
-        const float run = runValue(m, system, t, truck, dir, f);
+        const auto run = static_cast<float>(runValue(m, system, t, truck, dir, f));
         const double fromLine = fixed + truckValue(line, m, truck, dir, f);
         // Single-precision rounding of sums of loads as heavy as the fixed loads and the truck.
         const double scale = std::fabs(fixed) + truckWeight(m, truck) * naturalScale(m, q);

@@ -146,6 +146,26 @@ TEST(Report, ATruckRunPrintsTheTenBoundTablesInsteadOfTheFixedLoadTables) {
   EXPECT_EQ(tables[2]->rows.at(1), (std::vector<std::string>{" 2", " 14", " 32000", " 32000"}));
 }
 
+// A report of exact envelopes says so under the results heading; one of stepped envelopes says
+// nothing of them, as before.
+TEST(Report, ExactEnvelopesAreNamedUnderTheResultsHeading) {
+  Composed c;
+  plainBeam(c.model, c.results);
+  setTruckRun(c.model, c.results);
+  const auto notes = [](const report::ReportDocument& doc) {
+    return std::count_if(doc.blocks.begin(), doc.blocks.end(), [](const Block& b) {
+      const auto* p = std::get_if<Paragraph>(&b);
+      return p != nullptr && p->text == kExactEnvelopesNote;
+    });
+  };
+  const report::ReportDocument stepped = c.compose();
+  EXPECT_EQ(notes(stepped), 0);
+  c.results.exactEnvelopes = true;
+  const report::ReportDocument exact = c.compose();
+  EXPECT_EQ(notes(exact), 1);
+  EXPECT_EQ(exact.blocks.size(), stepped.blocks.size() + 2);
+}
+
 TEST(Report, ForcesAreConvertedUnderThousandsUnitsInEveryTable) {
   struct Case {
     bool kilo;

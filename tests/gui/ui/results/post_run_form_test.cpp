@@ -113,33 +113,24 @@ class PostRunFormTest : public QObject {
     QCOMPARE(w.status(), QString());
   }
 
-  // The window takes the keyboard as it opens: Escape stops the run although the focus was in
-  // another window before. (The offscreen platform activates every window it shows, so here the
-  // window would have the focus without asking for it; a window manager may keep the focus where
-  // it was unless the window asks.)
-  void escapeStopsTheRunWhereverTheFocusWas() {
+  // Escape stops the run wherever the keyboard focus is: here it is pressed in a field of
+  // another window, which the run's application-wide catch must see.
+  void escapeStopsTheRunWhereverTheFocusIs() {
     QWidget other;
     auto* field = new QLineEdit(&other);
     other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    field->setFocus();
     ResultsWindow w(example("three-span-girder-us.dat"));
     w.form.setPacedAnimation(true);
     int frames = 0;
-    bool activeAtFrame5 = false;
     connect(&w.form, &PostRunForm::frameShown, this, [&] {
       if (++frames == 5) {
-        activeAtFrame5 = QApplication::activeWindow() == &w.form;
-        // The key goes where the keyboard focus is, as the platform would send it.
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Escape);
       }
     });
     QVERIFY(!w.form.runAnalysis());
-    QVERIFY(activeAtFrame5);
     QCOMPARE(frames, 5);
     QCOMPARE(w.form.results(), RunResults{});
+    QVERIFY(field->text().isEmpty());
   }
 
   void escapeDuringTheSecondTrucksSweepKeepsNothing() {

@@ -1,0 +1,393 @@
+#include "influence/line_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "influence/cubic.h"
+#include "model/limits.h"
+#include "text/number_parse.h"
+
+namespace tev::influence {
+
+namespace {
+
+bool earlier(const Crossing& x, const Crossing& y) {
+  return x.frontAxlePos < y.frontAxlePos;
+}
+
+// Differences below this share of the values beside a crossing are rounding, not a jump.
+constexpr double kSameValue = 1e-9;
+
+}  // namespace
+
+TruckFacing truckFacing(const BeamModel& model, int truck, Direction direction) {
+  TruckFacing facing;
+  facing.truck = truck;
+  facing.direction = direction;
+  const double sign = direction == Direction::Left ? 1.0 : -1.0;
+  for (int a = 1; a <= model.truckNumAxles[truck]; ++a) {
+    facing.offset.push_back(sign * model.axleDist[truck][a]);
+    // The load the run places: the product in single precision.
+    const float load = model.distributionFactor * model.axleLoad[truck][a];
+    facing.load.push_back(load);
+  }
+  return facing;
+}
+
+std::vector<Crossing> crossingsOver(const TruckFacing& facing, std::span<const double> breaks) {
+  std::vector<Crossing> out;
+  out.reserve(facing.offset.size() * breaks.size());
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    for (std::size_t k = 0; k < breaks.size(); ++k) {
+      out.push_back({breaks[k] - facing.offset[a], static_cast<int>(a), static_cast<int>(k)});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), earlier);
+  return out;
+}
+
+std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<const Crossing> base,
+                                        std::span<const double> baseBreaks,
+                                        std::span<const double> breaks,
+                                        std::vector<Crossing>& out) {
+  if (breaks.size() == baseBreaks.size()) {
+    return base;
+  }
+  if (breaks.size() != baseBreaks.size() + 1) {
+    throw std::invalid_argument("a line may have one break more than the beam");
+  }
+  std::size_t extra = 0;
+  while (extra < baseBreaks.size() && baseBreaks[extra] == breaks[extra]) {
+    ++extra;
+  }
+  const int at = static_cast<int>(extra);
+  std::array<Crossing, kMaxAxles> added{};
+  const auto addedEnd = added.begin() + static_cast<std::ptrdiff_t>(facing.offset.size());
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    added[a] = {breaks[extra] - facing.offset[a], static_cast<int>(a), at};
+  }
+  std::sort(added.begin(), addedEnd, earlier);
+  out.clear();
+  out.reserve(base.size() + added.size());
+  auto next = added.begin();
+  for (Crossing c : base) {
+    for (; next != addedEnd && earlier(*next, c); ++next) {
+      out.push_back(*next);
+    }
+    if (c.at >= at) {
+      ++c.at;
+    }
+    out.push_back(c);
+  }
+  out.insert(out.end(), next, addedEnd);
+  return out;
+}
+
+LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
+    : lines_(lines.begin(), lines.end()) {
+  if (lines.empty() || lines.size() > kLanes) {
+    throw std::invalid_argument("a scan takes one to four lines");
+  }
+  breaks_ = lines[0]->breaks();
+  count_ = static_cast<int>(lines[0]->pieces().size());
+  jump_.assign(breaks_.size(), Coefficients{});
+  onBreak_.assign(breaks_.size(), Lanes{});
+  pieces_.assign(static_cast<std::size_t>(count_), Coefficients{});
+  Lanes scale{};  // the largest value of each line at a break
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    const InfluenceLine& line = *lines_[l];
+    if (line.breaks() != breaks_) {
+      throw std::invalid_argument("the lines of a scan must share their breaks");
+    }
+    const std::vector<Cubic>& pieces = line.pieces();
+    for (std::size_t k = 0; k < breaks_.size(); ++k) {
+      const double b = breaks_[k];
+      Cubic jump{b, {}};
+      if (k < pieces.size()) {
+        jump += pieces[k];
+      }
+      if (k > 0 && k - 1 < pieces.size()) {
+        jump += pieces[k - 1] * -1.0;
+      }
+      for (std::size_t p = 0; p < 4; ++p) {
+        jump_[k][p][l] = jump.c[p];
+      }
+      const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
+      onBreak_[k][l] = line.valueAt(b) - right;
+      scale[l] = std::max({scale[l], std::fabs(right), std::fabs(line.valueAt(b))});
+      if (k < pieces.size()) {
+        const Cubic piece = pieces[k].about(b);
+        for (std::size_t p = 0; p < 4; ++p) {
+          pieces_[k][p][l] = piece.c[p];
+        }
+      }
+    }
+  }
+  // Where a line's value steps at a break (shear at its station, a reaction or an overhang at
+  // the beam's end), beyond the rounding of a line continuous there.
+  steps_.assign(breaks_.size(), 0);
+  for (std::size_t k = 0; k < breaks_.size(); ++k) {
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+      const double step = std::max(std::fabs(jump_[k][0][l]), std::fabs(onBreak_[k][l]));
+      if (step > kSameValue * scale[l]) {
+        steps_[k] = 1;
+      }
+    }
+  }
+}
+
+void LineGroupScan::pieceExtremes() {
+  pieceMost_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  pieceLeast_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
+      const double b = breaks_[k];
+      const Cubic piece{b,
+                        {pieces_[k][0][l], pieces_[k][1][l], pieces_[k][2][l], pieces_[k][3][l]}};
+      const double length = breaks_[k + 1] - b;
+      const double on = piece.c[0] + onBreak_[k][l];
+      double most = std::max({on, piece.c[0], piece.at(b + length)});
+      double least = std::min({on, piece.c[0], piece.at(b + length)});
+      std::array<double, 2> inside{};
+      const int count = stationaryPoints(piece, length, inside);
+      for (int i = 0; i < count; ++i) {
+        const double v = piece.at(b + inside[static_cast<std::size_t>(i)]);
+        most = std::max(most, v);
+        least = std::min(least, v);
+      }
+      pieceMost_[k + 1][l] = most;
+      pieceLeast_[k + 1][l] = least;
+    }
+  }
+}
+
+bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Crossing> block) {
+  if (pieceMost_.empty()) {
+    pieceExtremes();
+  }
+  passed_.assign(facing.offset.size(), 0);
+  for (const Crossing& c : block) {
+    ++passed_[static_cast<std::size_t>(c.axle)];
+  }
+  Lanes most{}, least{};
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    const double w = facing.load[a];
+    const auto first = static_cast<std::size_t>(piece_[a] + 1);
+    const std::size_t last = first + static_cast<std::size_t>(passed_[a]);
+    Lanes high = pieceMost_[first];
+    Lanes low = pieceLeast_[first];
+    for (std::size_t k = first + 1; k <= last; ++k) {
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        high[l] = std::max(high[l], pieceMost_[k][l]);
+        low[l] = std::min(low[l], pieceLeast_[k][l]);
+      }
+    }
+    const Lanes& up = w >= 0 ? high : low;
+    const Lanes& down = w >= 0 ? low : high;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      most[l] += w * up[l];
+      least[l] += w * down[l];
+    }
+  }
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    if (most[l] > best_[l].largest.value || least[l] < best_[l].smallest.value) {
+      return false;
+    }
+  }
+  return true;
+}
+
+LineGroupScan::Coefficients LineGroupScan::sumAt(const TruckFacing& facing, double f) const {
+  Coefficients sum{};
+  for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+    const int k = piece_[a];
+    if (k < 0 || k >= count_) {
+      continue;
+    }
+    const Coefficients& piece = pieces_[static_cast<std::size_t>(k)];
+    const double w = facing.load[a];
+    const double d = f + facing.offset[a] - breaks_[static_cast<std::size_t>(k)];
+    for (std::size_t l = 0; l < kLanes; ++l) {
+      const double c0 = piece[0][l], c1 = piece[1][l], c2 = piece[2][l], c3 = piece[3][l];
+      sum[0][l] += w * (c0 + d * (c1 + d * (c2 + d * c3)));
+      sum[1][l] += w * (c1 + d * (2 * c2 + 3 * c3 * d));
+      sum[2][l] += w * (c2 + 3 * c3 * d);
+      sum[3][l] += w * c3;
+    }
+  }
+  return sum;
+}
+
+void LineGroupScan::offer(std::size_t line, double value, double at, const TruckFacing& facing) {
+  Reaches& best = best_[line];
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max()) && !toSingle(value)) {
+    best.tooLarge = true;
+  }
+  if (value > best.largest.value) {
+    best.largest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+  }
+  if (value < best.smallest.value) {
+    best.smallest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+  }
+}
+
+void LineGroupScan::interior(const Coefficients& sum, double f, double length,
+                             const TruckFacing& facing) {
+  for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
+    const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
+    // Nothing inside can beat the extremes when the cubic's spread over the interval cannot.
+    const double spread = (std::fabs(cubic.c[1]) +
+                           (std::fabs(cubic.c[2]) + std::fabs(cubic.c[3]) * length) * length) *
+                          length;
+    const Reaches& best = best_[lane];
+    if (cubic.c[0] + spread <= best.largest.value && cubic.c[0] - spread >= best.smallest.value) {
+      continue;
+    }
+    std::array<double, 2> inside{};
+    const int count = stationaryPoints(cubic, length, inside);
+    for (int k = 0; k < count; ++k) {
+      const double t = inside[static_cast<std::size_t>(k)];
+      offer(lane, cubic.at(t), f + t, facing);
+    }
+  }
+}
+
+void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> crossings) {
+  piece_.assign(facing.offset.size(), -1);
+  Coefficients sum{};  // the sum under the axles, about the last crossing passed
+  int onBeam = 0;
+  const auto pass = [&](const Crossing& c) {
+    int& piece = piece_[static_cast<std::size_t>(c.axle)];
+    onBeam += piece == -1 ? 1 : 0;
+    ++piece;
+    onBeam -= piece == count_ ? 1 : 0;
+  };
+  double before = crossings.empty() ? 0.0 : crossings[0].frontAxlePos;
+  bool stale = false;  // the sum missed the blocks passed over
+  // Blocks of a few crossings per axle, never splitting the crossings at one position; a run of
+  // blocks is first bounded whole, and block by block where that fails.
+  const std::size_t blockSize = std::max<std::size_t>(8, 2 * facing.offset.size());
+  // Few crossings are scanned faster than bounded.
+  const bool pruning = crossings.size() >= 4 * blockSize;
+  const auto endOf = [&](std::size_t from, std::size_t size) {
+    std::size_t end = std::min(crossings.size(), from + size);
+    while (end < crossings.size() &&
+           crossings[end].frontAxlePos == crossings[end - 1].frontAxlePos) {
+      ++end;
+    }
+    return end;
+  };
+  std::size_t boundedUntil = 0;  // the run of blocks last bounded whole, in vain, ends here
+  for (std::size_t i = 0; i < crossings.size();) {
+    std::size_t end = endOf(i, blockSize);
+    if (pruning) {
+      std::size_t skip = 0;
+      if (i >= boundedUntil) {
+        const std::size_t runEnd = endOf(i, 4 * blockSize);
+        if (beyondReach(facing, crossings.subspan(i, runEnd - i))) {
+          skip = runEnd;
+        } else {
+          boundedUntil = runEnd;
+        }
+      }
+      if (skip == 0 && beyondReach(facing, crossings.subspan(i, end - i))) {
+        skip = end;
+      }
+      if (skip > 0) {
+        for (; i < skip; ++i) {
+          pass(crossings[i]);
+        }
+        stale = true;
+        continue;
+      }
+    }
+    if (stale) {
+      before = crossings[i].frontAxlePos;
+      sum = sumAt(facing, before);
+      stale = false;
+    }
+    while (i < end) {
+      const double f = crossings[i].frontAxlePos;
+      const double d = f - before;
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        sum[0][l] += d * (sum[1][l] + d * (sum[2][l] + d * sum[3][l]));
+        sum[1][l] += d * (2 * sum[2][l] + 3 * sum[3][l] * d);
+        sum[2][l] += 3 * sum[3][l] * d;
+      }
+      const Lanes left = sum[0];
+      Lanes on{};
+      bool steps = false;
+      for (; i < crossings.size() && crossings[i].frontAxlePos == f; ++i) {
+        const Crossing& c = crossings[i];
+        const auto at = static_cast<std::size_t>(c.at);
+        const double w = facing.load[static_cast<std::size_t>(c.axle)];
+        const Coefficients& jump = jump_[at];
+        for (std::size_t p = 0; p < 4; ++p) {
+          for (std::size_t l = 0; l < kLanes; ++l) {
+            sum[p][l] += w * jump[p][l];
+          }
+        }
+        if (steps_[at]) {
+          steps = true;
+          for (std::size_t l = 0; l < kLanes; ++l) {
+            on[l] += w * onBreak_[at][l];
+          }
+        }
+        pass(c);
+      }
+      if (onBeam == 0) {
+        sum = Coefficients{};  // no axle on the beam: exactly nothing, whatever rounding piled up
+      }
+      const bool last = i == crossings.size();
+      const Lanes& right = sum[0];
+      if (!steps) {
+        // The value goes on through the crossing: it is reached there, from either side.
+        for (std::size_t l = 0; l < lines_.size(); ++l) {
+          offer(l, right[l], f, facing);
+        }
+        if (!last) {
+          interior(sum, f, crossings[i].frontAxlePos - f, facing);
+        }
+        before = f;
+        continue;
+      }
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        on[l] += right[l];
+      }
+      // Beside the crossing: the limit on the left, the value at the crossing and the limit on the
+      // right, in the order of the positions. A limit that the crossing itself does not reach is
+      // named a nudge into its side.
+      const double nudgeLeft = std::min(1e-4, d / 2);
+      const double nudgeRight = last ? 0.0 : std::min(1e-4, (crossings[i].frontAxlePos - f) / 2);
+      for (std::size_t l = 0; l < lines_.size(); ++l) {
+        Reaches& best = best_[l];
+        const double v = on[l];
+        const double most = std::max({left[l], v, right[l]});
+        const double least = std::min({left[l], v, right[l]});
+        if (most <= best.largest.value && least >= best.smallest.value) {
+          continue;
+        }
+        const auto beside = [&](double limit, double nudge) {
+          const bool reached =
+              std::fabs(limit - v) <= kSameValue * (std::fabs(limit) + std::fabs(v));
+          offer(l, limit, reached ? f : f + nudge, facing);
+        };
+        if (d > 0.0) {  // not the first crossing scanned, where the sum starts
+          beside(left[l], -nudgeLeft);
+        }
+        offer(l, v, f, facing);
+        if (!last) {
+          beside(right[l], nudgeRight);
+        }
+      }
+      if (!last) {
+        interior(sum, f, crossings[i].frontAxlePos - f, facing);
+      }
+      before = f;
+    }
+  }
+}
+
+}  // namespace tev::influence

@@ -1,0 +1,108 @@
+#include "influence/line_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/random_models.h"
+#include "engine/truck_positions.h"
+#include "influence/truck_on_line.h"
+#include "natural_scale.h"
+
+namespace tev::influence {
+namespace {
+
+// The crossings of a station's line, merged from the beam's own, are those of its breaks.
+TEST(LineScanTest, CrossingsWithAStationAreThoseOfItsBreaks) {
+  tev::testing::RandomModels random(41);
+  for (int trial = 0; trial < 20; ++trial) {
+    const BeamModel m = random.next();
+    const auto basis = InfluenceBasis::of(m);
+    ASSERT_TRUE(basis.has_value());
+    const InfluenceLine line = basis->line({Quantity::Moment, 0, m.beamLength() * 0.37f});
+    for (const Direction d : {Direction::Left, Direction::Right}) {
+      const TruckFacing facing = truckFacing(m, 1, d);
+      const std::vector<Crossing> base = crossingsOver(facing, basis->breaks());
+      std::vector<Crossing> merged;
+      const std::span<const Crossing> with =
+          crossingsWith(facing, base, basis->breaks(), line.breaks(), merged);
+      const std::vector<Crossing> direct = crossingsOver(facing, line.breaks());
+      ASSERT_EQ(with.size(), direct.size());
+      for (std::size_t i = 0; i < direct.size(); ++i) {
+        EXPECT_EQ(with[i].frontAxlePos, direct[i].frontAxlePos);
+        if (i + 1 < direct.size() && direct[i].frontAxlePos == direct[i + 1].frontAxlePos) {
+          continue;  // the order within one position does not matter
+        }
+        EXPECT_EQ(with[i].axle, direct[i].axle);
+        EXPECT_EQ(with[i].at, direct[i].at);
+      }
+    }
+  }
+}
+
+// The four quantities of a station searched together, with blocks passed over where they cannot
+// reach further, find what each line searched alone finds, truck by truck in the run's order.
+TEST(LineScanTest, FourLinesTogetherFindWhatEachFindsAlone) {
+  tev::testing::RandomModels random(43);
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 30; ++trial) {
+    BeamModel m = random.next();
+    // Long trucks over many breaks, so that whole blocks are passed over.
+    m.truckNumAxles[1] = 20;
+    for (int a = 1; a <= 20; ++a) {
+      m.axleDist[1][a] = 1.5f * static_cast<float>(a - 1);
+      m.axleLoad[1][a] = 1000.0f * static_cast<float>(1 + a % 3);
+    }
+    const auto basis = InfluenceBasis::of(m);
+    ASSERT_TRUE(basis.has_value());
+    const float at = std::uniform_real_distribution<float>(0.0f, m.beamLength())(rng);
+    std::vector<InfluenceLine> lines;
+    std::vector<const InfluenceLine*> pointers;
+    for (const Quantity q :
+         {Quantity::Shear, Quantity::Moment, Quantity::Deflection, Quantity::Rotation}) {
+      lines.push_back(basis->line({q, 0, at}));
+    }
+    for (const InfluenceLine& line : lines) {
+      pointers.push_back(&line);
+    }
+    LineGroupScan together(pointers);
+    for (int t = 1; t <= m.numTrucks; ++t) {
+      for (const Direction d : {Direction::Left, Direction::Right}) {
+        if (d == Direction::Right && !runsFacingRight(m, t)) {
+          continue;
+        }
+        const TruckFacing facing = truckFacing(m, t, d);
+        together.scan(facing, crossingsOver(facing, lines[0].breaks()));
+      }
+    }
+    double heaviest = 0.0;
+    for (int t = 1; t <= m.numTrucks; ++t) {
+      double sum = 0.0;
+      for (int a = 1; a <= m.truckNumAxles[t]; ++a) {
+        sum += std::fabs(m.distributionFactor * m.axleLoad[t][a]);
+      }
+      heaviest = std::max(heaviest, sum);
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const Reaches alone = seriesReaches(lines[k], m);
+      const Reaches found = together.reaches(static_cast<int>(k));
+      // Rounding of sums of the line's values under the axles: a line that is nought up to it
+      // (the deflection at a support) has no governing truck worth comparing.
+      const double noise = 1e-9 * heaviest * naturalScale(m, lines[k].target().quantity);
+      for (const auto& [a, f] :
+           {std::pair{alone.largest, found.largest}, std::pair{alone.smallest, found.smallest}}) {
+        EXPECT_NEAR(f.value, a.value, 1e-12 * std::fabs(a.value) + noise) << trial << " line " << k;
+        if (std::fabs(a.value) > noise) {
+          EXPECT_EQ(f.truck, a.truck) << trial << " line " << k;
+          EXPECT_EQ(f.direction, a.direction) << trial << " line " << k;
+          EXPECT_EQ(f.frontAxlePos, a.frontAxlePos) << trial << " line " << k;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tev::influence
