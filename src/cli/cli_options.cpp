@@ -42,6 +42,15 @@ std::optional<ParsedCommand> otherArgument(const std::string& arg, std::string& 
   return std::nullopt;
 }
 
+// The folder of --diagrams: a name, never standard output, which cannot take several files.
+std::optional<ParsedCommand> diagramFolder(const std::string& value, std::string& folder) {
+  if (value.empty() || value == "-") {
+    return error("--diagrams needs a folder name");
+  }
+  folder = value;
+  return std::nullopt;
+}
+
 std::optional<int> wholeNumber(const std::string& text) {
   const auto value = finiteNumber(text);
   if (!value || *value != std::floor(*value) || *value < 1.0f || *value > 1000.0f) {
@@ -67,7 +76,7 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--support" || arg == "--at" || arg == "--quantity" ||
-                            arg == "--truck" || arg == "--csv";
+                            arg == "--truck" || arg == "--csv" || arg == "--diagrams";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -97,6 +106,10 @@ ParsedCommand parseInfluence(const std::vector<std::string>& args) {
       line.csv = args[++i];
       if (line.csv.empty()) {
         return error("--csv needs a file name");
+      }
+    } else if (arg == "--diagrams") {
+      if (const auto refused = diagramFolder(args[++i], line.diagrams)) {
+        return *refused;
       }
     } else if (auto ends = otherArgument(arg, line.project)) {
       return *ends;
@@ -157,7 +170,7 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
                             arg == "--watch" || arg == "--engine" || arg == "--json" ||
-                            arg == "--envelopes";
+                            arg == "--envelopes" || arg == "--diagrams";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -181,6 +194,10 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
       run.json = args[++i];
       if (run.json->empty()) {
         return error("--json needs a file name");
+      }
+    } else if (arg == "--diagrams") {
+      if (const auto refused = diagramFolder(args[++i], run.diagrams)) {
+        return *refused;
       }
     } else if (arg == "--engine") {
       const std::string& name = args[++i];
@@ -225,12 +242,12 @@ std::string quantityKey(Quantity q) {
 
 std::string helpText() {
   return R"(Usage: tev-cli run PROJECT [--increment X] [--include-weight] [--csv FILE]
-                    [--report FILE.pdf] [--json FILE] [--watch VALUE]
-                    [--engine reference|fast] [--envelopes stepped|exact]
-                    [--check-step]
+                    [--report FILE.pdf] [--json FILE] [--diagrams DIR]
+                    [--watch VALUE] [--engine reference|fast]
+                    [--envelopes stepped|exact] [--check-step]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
-                    [--truck T] [--csv FILE]
+                    [--truck T] [--csv FILE] [--diagrams DIR]
        tev-cli --help
        tev-cli --version
 
@@ -238,7 +255,8 @@ Analyses the beam of a TEV project file (every version the program reads) and wr
 the results export file: the whole input and the results as comma-separated lines;
 with --report also the printed report as a PDF file.
 
-  PROJECT           the project file (.dat)
+  PROJECT           the project file (.dat); with "-", the project is read from
+                    standard input
   --increment X     distance between result points, which is also the step by which
                     trucks are moved; in the project's units (m or ft.). Default: the
                     larger of the average span length / 20 and the smallest legal
@@ -255,6 +273,10 @@ with --report also the printed report as a PDF file.
                     (to standard output with "-"), in the units the document names:
                     N or lbs. for forces, never thousands; its schema is
                     tev-results.schema.json in the program's data folder
+  --diagrams DIR    save the beam, shear, moment and deflection diagrams to the
+                    folder DIR (made when missing) as beam.svg, beam.png, shear.svg,
+                    ... with the largest and smallest value, its station and unit
+                    labelled, and a scale of distances above the beam
   --watch VALUE     warn on standard error when the largest estimated reaction error of
                     the run exceeds VALUE
   --engine NAME     "fast" (default) or "reference", the literal engine, for cross-checks
@@ -271,7 +293,9 @@ moment, deflection or rotation at X (project units), for a downward force of 1 i
 the project's force unit: a line "position,value" and then one line for each
 result point and for both sides of every support, hinge, section end and X. With
 --truck, a blank line follows and then the largest and smallest value truck T
-reaches facing Left and facing Right, with the front-axle position.
+reaches facing Left and facing Right, with the front-axle position. With
+--diagrams, the line's diagram is saved to the folder DIR as influence-line.svg and
+influence-line.png.
 
 Messages go to standard error. On a terminal a long truck run shows its progress there.
 
@@ -282,10 +306,12 @@ Exit status:
   2  usage error, including an empty file name, more than one output to standard
      output, an increment below the smallest legal increment and a support,
      distance or truck that the project does not have
-  3  the project file cannot be read or is not a TEV project file
+  3  the project file (or standard input) cannot be read or is not a TEV
+     project file
   4  the beam's equations cannot be solved (singular system)
-  5  the export file, the report, the JSON results or the influence line cannot
-     be written, to a file or to standard output (a full disk, a closed output)
+  5  the export file, the report, the JSON results, a diagram or the influence
+     line cannot be written, to a file or to standard output (a full disk, a
+     closed output), or the folder of the diagrams cannot be made
 )";
 }
 

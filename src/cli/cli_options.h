@@ -34,6 +34,8 @@ struct RunOptions {
   std::string report;  // the printed report as a PDF file, "-" for standard output; empty for none
   // The results as a JSON document; "-" is standard output.
   std::optional<std::string> json;
+  // The folder the diagrams are saved to, as SVG and PNG files; empty for none.
+  std::string diagrams;
   std::optional<float> watch;
   EngineChoice engine = EngineChoice::Fast;
   EnvelopeChoice envelopes = EnvelopeChoice::Stepped;
@@ -48,6 +50,7 @@ struct InfluenceOptions {
   float at = 0.0f;        // with the other quantities
   int truck = 0;          // 0: no truck
   std::string csv = "-";  // "-" is standard output
+  std::string diagrams;   // the folder the line's diagram is saved to; empty for none
 };
 
 struct ParsedCommand {

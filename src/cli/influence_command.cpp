@@ -1,5 +1,9 @@
 #include "influence_command.h"
 
+#include "diagram_files.h"
+#include "drawing/diagram_labels.h"
+#include "drawing/influence_diagram.h"
+#include "drawing/result_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/stations.h"
 #include "files/file_io.h"
@@ -67,6 +71,14 @@ int influenceProject(const InfluenceOptions& options, std::ostream& out, std::os
   } else if (const auto failure = writeFileAtomically(options.csv, text)) {
     err << *failure << '\n';
     return kExportUnwritable;
+  }
+  if (!options.diagrams.empty()) {
+    drawing::DisplayList diagram = drawing::drawInfluenceDiagram(
+        model, line, grid, {}, drawing::kResultDiagramWidth, drawing::kResultDiagramHeight);
+    drawing::addInfluenceLabels(diagram, model, line, grid);
+    if (!saveDiagrams({{"influence-line", std::move(diagram)}}, options.diagrams, err)) {
+      return kExportUnwritable;
+    }
   }
   return kSuccess;
 }

@@ -30,18 +30,22 @@ int main(int argc, char** argv) {
       std::cerr << "tev-cli: " << command.error << "\nTry 'tev-cli --help'.\n";
       return tev::cli::kUsageError;
     case tev::cli::ParsedCommand::Kind::Influence:
-      return tev::cli::influenceProject(command.influence, std::cout, std::cerr);
     case tev::cli::ParsedCommand::Kind::Run:
       break;
   }
-  // The report's fonts and painting need Qt's GUI module, without any window.
+  const bool influence = command.kind == tev::cli::ParsedCommand::Kind::Influence;
+  // The report's and the diagrams' fonts and painting need Qt's GUI module, without any window.
   std::unique_ptr<QGuiApplication> gui;
-  if (!command.run.report.empty()) {
+  if (influence ? !command.influence.diagrams.empty()
+                : !command.run.report.empty() || !command.run.diagrams.empty()) {
     tev::gui::keepOnlyQtErrors();
     static int guiArgc = 3;
     static char program[] = "tev-cli", platform[] = "-platform", offscreen[] = "offscreen";
     static char* guiArgv[] = {program, platform, offscreen, nullptr};
     gui = std::make_unique<QGuiApplication>(guiArgc, guiArgv);
+  }
+  if (influence) {
+    return tev::cli::influenceProject(command.influence, std::cout, std::cerr);
   }
   const std::time_t now = std::time(nullptr);
   std::tm local{};

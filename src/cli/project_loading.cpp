@@ -9,7 +9,8 @@ namespace tev::cli {
 std::optional<int> loadValidProject(const std::string& path, bool includeWeight, std::ostream& err,
                                     BeamModel& model) {
   initNewProject(model);
-  const ProjectReadResult read = readProjectFile(path, model);
+  const ProjectReadResult read =
+      path == kStandardInputName ? readProjectStandardInput(model) : readProjectFile(path, model);
   if (!read.notice.empty()) {
     err << read.notice << '\n';
   }

@@ -8,8 +8,9 @@
 
 namespace tev::cli {
 
-// Reads the project file at `path` into `model` and validates it as the Run command does, telling
-// `err` what goes wrong. Returns the exit status of a failure, or nothing when the model is ready.
+// Reads the project file at `path` (standard input for "-") into `model` and validates it as the
+// Run command does, telling `err` what goes wrong. Returns the exit status of a failure, or nothing
+// when the model is ready.
 std::optional<int> loadValidProject(const std::string& path, bool includeWeight, std::ostream& err,
                                     BeamModel& model);
 

@@ -1,5 +1,7 @@
 #include "run_command.h"
 
+#include "diagram_files.h"
+#include "drawing/diagram_labels.h"
 #include "drawing/result_diagrams.h"
 #include "drawing/run_diagrams.h"
 #include "engine/analysis_run.h"
@@ -101,6 +103,11 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
       err << *failure << '\n';
       return kExportUnwritable;
     }
+  }
+
+  if (!options.diagrams.empty() &&
+      !saveDiagrams(drawing::labelledRunDiagrams(model, results), options.diagrams, err)) {
+    return kExportUnwritable;
   }
 
   if (options.watch) {

@@ -10,9 +10,10 @@ namespace tev::cli {
 namespace {
 
 TEST(CliOptions, ReadsEveryOption) {
-  const ParsedCommand parsed = parseCommandLine(
-      {"run", "beam.dat", "--increment", "0.5", "--include-weight", "--csv", "out.csv", "--watch",
-       "1e-6", "--engine", "reference", "--report", "out.pdf", "--json", "out.json"});
+  const ParsedCommand parsed =
+      parseCommandLine({"run", "beam.dat", "--increment", "0.5", "--include-weight", "--csv",
+                        "out.csv", "--watch", "1e-6", "--engine", "reference", "--report",
+                        "out.pdf", "--json", "out.json", "--diagrams", "pictures"});
   ASSERT_EQ(parsed.kind, ParsedCommand::Kind::Run) << parsed.error;
   EXPECT_EQ(parsed.run.project, "beam.dat");
   EXPECT_EQ(parsed.run.increment, 0.5f);
@@ -22,6 +23,12 @@ TEST(CliOptions, ReadsEveryOption) {
   EXPECT_EQ(parsed.run.watch, 1e-6f);
   EXPECT_EQ(parsed.run.engine, EngineChoice::Reference);
   EXPECT_EQ(parsed.run.json, "out.json");
+  EXPECT_EQ(parsed.run.diagrams, "pictures");
+  // "-" is the project on standard input.
+  EXPECT_EQ(parseCommandLine({"run", "-"}).run.project, "-");
+  EXPECT_EQ(
+      parseCommandLine({"influence", "-", "--at", "1", "--quantity", "shear"}).influence.project,
+      "-");
 
   const ParsedCommand plain = parseCommandLine({"run", "beam.dat"});
   EXPECT_FALSE(plain.run.csv.has_value());
@@ -54,6 +61,11 @@ TEST(CliOptions, RefusesWhatItCannotRead) {
       {"run", "a.dat", "--json", ""},
       {"run", "a.dat", "--csv", "-", "--json", "-"},
       {"run", "a.dat", "--json", "-", "--report", "-"},
+      // The diagrams are several files: a folder, never standard output.
+      {"run", "a.dat", "--diagrams"},
+      {"run", "a.dat", "--diagrams", ""},
+      {"run", "a.dat", "--diagrams", "-"},
+      {"influence", "a.dat", "--at", "1", "--quantity", "shear", "--diagrams", "-"},
   };
   for (const auto& args : bad) {
     const ParsedCommand parsed = parseCommandLine(args);
@@ -82,6 +94,11 @@ TEST(CliOptions, ReadsAnInfluenceLine) {
   EXPECT_EQ(at.influence.at, 12.5f);
   EXPECT_EQ(at.influence.truck, 2);
   EXPECT_EQ(at.influence.csv, "line.csv");
+  EXPECT_TRUE(at.influence.diagrams.empty());
+  EXPECT_EQ(parseCommandLine({"influence", "beam.dat", "--at", "1", "--quantity", "shear",
+                              "--diagrams", "lines"})
+                .influence.diagrams,
+            "lines");
   const ParsedCommand support =
       parseCommandLine({"influence", "beam.dat", "--support", "3", "--quantity", "reaction"});
   ASSERT_EQ(support.kind, ParsedCommand::Kind::Influence) << support.error;

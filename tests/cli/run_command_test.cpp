@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -199,14 +197,6 @@ TEST_F(RunCommand, ExactEnvelopesKeepTheExportLayout) {
   }
 }
 
-Outcome influence(const std::vector<std::string>& args) {
-  const ParsedCommand parsed = parseCommandLine(args);
-  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Influence) << parsed.error;
-  std::ostringstream out, err;
-  const int status = influenceProject(parsed.influence, out, err);
-  return {status, out.str(), err.str()};
-}
-
 TEST_F(RunCommand, InfluenceWritesTheLine) {
   // Kilonewtons: a 10 m span, moment at 4 for a force of 1 kN, peak 4 x 6 / 10 = 2.4 m.
   const std::string project = span("span.dat", "2,1,0,1,0,200000,#TRUE#,0,#TRUE#,0");
@@ -341,15 +331,6 @@ TEST_F(RunCommand, InfluenceRefusesValuesTooLargeToHold) {
     EXPECT_EQ(o.err, c.message);
     EXPECT_TRUE(o.out.empty());
   }
-}
-
-// The report needs Qt's GUI module as tev-cli starts it: offscreen, without any window.
-void startGuiOnce() {
-  static int argc = 3;
-  static char program[] = "tev_cli_tests", platform[] = "-platform", offscreen[] = "offscreen";
-  static char* argv[] = {program, platform, offscreen, nullptr};
-  // Kept to the end of the process: Qt's own clean-up must not run after main has returned.
-  [[maybe_unused]] static QGuiApplication* app = new QGuiApplication(argc, argv);
 }
 
 TEST_F(RunCommand, ReportIsWrittenBesideAnExportThatStaysTheSame) {

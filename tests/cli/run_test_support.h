@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 #include <ctime>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "influence_command.h"
 #include "run_command.h"
 
 // What the tests of tev-cli's commands share: the source tree, a fixed time of the run, running
@@ -52,6 +56,25 @@ inline Outcome run(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = runProject(parsed.run, out, err, false, fixedTime());
   return {status, out.str(), err.str()};
+}
+
+// tev-cli influence with `args` (after the program name).
+inline Outcome influence(const std::vector<std::string>& args) {
+  const ParsedCommand parsed = parseCommandLine(args);
+  EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Influence) << parsed.error;
+  std::ostringstream out, err;
+  const int status = influenceProject(parsed.influence, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The report and the diagrams need Qt's GUI module as tev-cli starts it: offscreen, without any
+// window.
+inline void startGuiOnce() {
+  static int argc = 3;
+  static char program[] = "tev_cli_tests", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {program, platform, offscreen, nullptr};
+  // Kept to the end of the process: Qt's own clean-up must not run after main has returned.
+  [[maybe_unused]] static QGuiApplication* app = new QGuiApplication(argc, argv);
 }
 
 // A scratch folder for the files a test writes, removed afterwards.

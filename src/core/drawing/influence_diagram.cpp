@@ -61,6 +61,18 @@ void drawTruckOnLine(Canvas& canvas, const DiagramFrame& frame, const BeamModel&
 
 }  // namespace
 
+InfluenceCurve influenceCurve(const BeamModel& model, const influence::InfluenceLine& line,
+                              const std::vector<float>& grid) {
+  InfluenceCurve curve;
+  for (const influence::LinePoint& p : line.points(grid)) {
+    curve.xs.push_back(p.position);
+    curve.values.push_back(
+        static_cast<float>(influence::shownLineValue(model, line.target().quantity, p.value)));
+    curve.scale = std::max(curve.scale, std::fabs(curve.values.back()));
+  }
+  return curve;
+}
+
 DisplayList drawInfluenceDiagram(const BeamModel& model, const influence::InfluenceLine& line,
                                  const std::vector<float>& grid, const TruckOnLine& truck,
                                  int width, int height) {
@@ -74,17 +86,10 @@ DisplayList drawInfluenceDiagram(const BeamModel& model, const influence::Influe
       target.quantity == Quantity::Reaction ? model.supportDist[target.support] : target.at;
   canvas.penColor(kStationMarkerColor);
   canvas.line(frame.x(marked), 0, frame.x(marked), detail::nearest(0.8 * height));
-  std::vector<float> xs, values;
-  float scale = 0.0f;
-  for (const influence::LinePoint& p : line.points(grid)) {
-    xs.push_back(p.position);
-    values.push_back(
-        static_cast<float>(influence::shownLineValue(model, target.quantity, p.value)));
-    scale = std::max(scale, std::fabs(values.back()));
-  }
-  drawCurve(canvas, frame, kRed, xs, values, scale);
+  const InfluenceCurve curve = influenceCurve(model, line, grid);
+  drawCurve(canvas, frame, kRed, curve.xs, curve.values, curve.scale);
   if (truck.truck > 0) {
-    drawTruckOnLine(canvas, frame, model, line, truck, scale);
+    drawTruckOnLine(canvas, frame, model, line, truck, curve.scale);
   }
   return canvas.take();
 }

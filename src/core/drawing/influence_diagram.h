@@ -16,6 +16,15 @@ struct TruckOnLine {
   float frontAxlePos = 0.0f;
 };
 
+// The curve of an influence line as drawn: its points, their values in the units the results
+// show for a force of 1 in the project's force unit, and the scale, the largest magnitude.
+struct InfluenceCurve {
+  std::vector<float> xs, values;
+  float scale = 0.0f;
+};
+InfluenceCurve influenceCurve(const BeamModel& model, const influence::InfluenceLine& line,
+                              const std::vector<float>& grid);
+
 // The Influence Line view of a selected row on a surface of width by height units: over the
 // common frame of the result diagrams (supports and hinges on the axis, the title below), the
 // line in red through line.points(grid), scaled to its largest value and jumping sharply where it

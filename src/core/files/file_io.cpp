@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -131,23 +132,35 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t la
     return std::nullopt;
   }
   const auto size = static_cast<std::size_t>(st.st_size);
-  const auto tooLarge = [&](std::size_t seen) {
-    error = "Could not read \"" + path + "\": it is " + std::to_string(seen) +
-            " bytes long, but a file of this kind is at most " + std::to_string(largest) +
-            " bytes.";
-  };
   if (size > largest) {
     ::close(fd);
-    tooLarge(size);
+    error = "Could not read \"" + path + "\": it is " + std::to_string(size) +
+            " bytes long, but a file of this kind is at most " + std::to_string(largest) +
+            " bytes.";
     return std::nullopt;
   }
+  auto bytes = detail::readBounded(fd, "\"" + path + "\"", largest, size, error);
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<std::string> readStandardInput(std::size_t largest, std::string& error) {
+  return detail::readBounded(STDIN_FILENO, "standard input", largest, 0, error);
+}
+
+namespace detail {
+
+std::optional<std::string> readBounded(int fd, const std::string& name, std::size_t largest,
+                                       std::size_t expected, std::string& error) {
   std::string bytes;
   int err = 0;
   try {
-    bytes.reserve(size);
+    bytes.reserve(expected);
     char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
+    // One byte more than the bound tells a source that is too long, and no more is taken from it.
+    while (bytes.size() <= largest) {
+      const std::size_t wanted = std::min(sizeof buf, largest + 1 - bytes.size());
+      const ssize_t n = ::read(fd, buf, wanted);
       if (n < 0 && errno == EINTR) {
         continue;
       }
@@ -156,24 +169,24 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t la
         break;
       }
       bytes.append(buf, static_cast<std::size_t>(n));
-      // A file that grows while it is read is held to the same bound.
-      if (bytes.size() > largest) {
-        ::close(fd);
-        tooLarge(bytes.size());
-        return std::nullopt;
-      }
     }
   } catch (const std::bad_alloc&) {
     err = ENOMEM;
   }
-  ::close(fd);
   if (err != 0) {
-    bytes = {};
-    error = "Could not read \"" + path + "\": " + std::strerror(err) + ".";
+    error = "Could not read " + name + ": " + std::strerror(err) + ".";
+    return std::nullopt;
+  }
+  if (bytes.size() > largest) {
+    error = "Could not read " + name + ": it is more than " + std::to_string(largest) +
+            " bytes long, but a file of this kind is at most " + std::to_string(largest) +
+            " bytes.";
     return std::nullopt;
   }
   return bytes;
 }
+
+}  // namespace detail
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes) {
   return detail::writeFileAtomically(path, bytes, detail::systemSaveCalls());

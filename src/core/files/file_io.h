@@ -15,6 +15,11 @@ namespace tev {
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t largest,
                                          std::string& error);
 
+// Reads standard input to its end, at most `largest` bytes: one byte more is refused, as a larger
+// file is, and nothing beyond it is taken. A terminal is read until end of file like a pipe. On
+// failure returns nothing and sets `error` to the reason.
+std::optional<std::string> readStandardInput(std::size_t largest, std::string& error);
+
 // Writes a whole file through a temporary file beside it that is renamed over the target, so a
 // failed write never destroys the previous file. The temporary file reaches the disk before the
 // rename and the folder after it, so that a saved file survives a power cut. A file without
@@ -26,6 +31,12 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t la
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes);
 
 namespace detail {
+
+// Reads `fd` to its end, taking at most largest + 1 bytes; more than `largest` is refused. `name`
+// is what the messages call the source (a quoted path, "standard input"); `expected` the size to
+// make room for. Leaves `fd` open.
+std::optional<std::string> readBounded(int fd, const std::string& name, std::size_t largest,
+                                       std::size_t expected, std::string& error);
 
 // The calls that make a save durable and put it in place, for tests to watch or fail.
 struct SaveCalls {

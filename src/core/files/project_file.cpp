@@ -184,4 +184,13 @@ ProjectReadResult readProjectFile(const std::string& path, BeamModel& model) {
   return readProjectData(*bytes, model);
 }
 
+ProjectReadResult readProjectStandardInput(BeamModel& model) {
+  std::string error;
+  const std::optional<std::string> bytes = readStandardInput(kLargestProjectFile, error);
+  if (!bytes) {
+    return failed(error);
+  }
+  return readProjectData(*bytes, model);
+}
+
 }  // namespace tev

@@ -31,4 +31,9 @@ std::optional<std::string> writeProjectFile(const std::string& path, const BeamM
 ProjectReadResult readProjectFile(const std::string& path, BeamModel& model);
 ProjectReadResult readProjectData(std::string_view bytes, BeamModel& model);
 
+// The name that stands for standard input where a command line takes a project file.
+inline constexpr std::string_view kStandardInputName = "-";
+// Reads a project from standard input as readProjectFile reads a file, held to the same size.
+ProjectReadResult readProjectStandardInput(BeamModel& model);
+
 }  // namespace tev

@@ -24,6 +24,16 @@ void ProjectSession::startNew(BeamModel& model) {
 }
 
 ProjectReadResult ProjectSession::open(const std::string& path, BeamModel& model) {
+  if (path == kStandardInputName) {
+    ProjectReadResult result = readProjectStandardInput(model);
+    if (result.status == ProjectReadStatus::Loaded) {
+      // A project without a file, which nothing else holds: closing asks to save it.
+      settings_.currentFilePath.clear();
+      title_ = inputWindowTitle("");
+      savedBytes_.clear();
+    }
+    return result;
+  }
   ProjectReadResult result = readProjectFile(path, model);
   if (result.status == ProjectReadStatus::Loaded) {
     takeFile(path, model);

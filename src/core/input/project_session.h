@@ -21,7 +21,8 @@ class ProjectSession {
   // File > New: an empty project keeping the units; no current file.
   void startNew(BeamModel& model);
   // Reads `path` into `model` (whole, or not at all). On success it becomes the current file, the
-  // title shows it and it goes to the top of the recent files.
+  // title shows it and it goes to the top of the recent files. "-" reads standard input into a
+  // project without a file, as yet unsaved.
   ProjectReadResult open(const std::string& path, BeamModel& model);
   // Writes the project to the current file; the title and the recent files stay. Needs a path.
   std::optional<std::string> save(const BeamModel& model);

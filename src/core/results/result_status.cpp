@@ -9,15 +9,6 @@ namespace tev {
 
 namespace {
 
-std::string valueText(Quantity q, float value, Units units, bool boundTable = false) {
-  return plainNumberText(isForce(q) ? displayForce(value, units.kilo) : value) + " " +
-         (boundTable ? boundValueUnitLabel(q, units) : valueUnitLabel(q, units));
-}
-
-std::string distanceText(float distance, bool metric) {
-  return plainNumberText(distance) + " " + lengthUnitLabel(metric);
-}
-
 std::string boundName(Bound b) {
   return b == Bound::Upper ? "Upper" : "Lower";
 }
@@ -38,6 +29,15 @@ void appendLine(std::string& text, const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+std::string valueText(Quantity q, float value, Units units, bool boundTable) {
+  return plainNumberText(isForce(q) ? displayForce(value, units.kilo) : value) + " " +
+         (boundTable ? boundValueUnitLabel(q, units) : valueUnitLabel(q, units));
+}
+
+std::string distanceText(float distance, bool metric) {
+  return plainNumberText(distance) + " " + lengthUnitLabel(metric);
+}
 
 int nearestStation(const RunResults& results, float distance) {
   const int n = results.numStations;

@@ -10,6 +10,13 @@
 
 namespace tev {
 
+// A value of `q` as held by a run, as the tables show it with its unit, such as "565.0157
+// Kips*ft."; with `boundTable` in the unit of the bound tables' headings.
+std::string valueText(Quantity q, float value, Units units, bool boundTable = false);
+
+// A distance along the beam with its unit, such as "50 ft.".
+std::string distanceText(float distance, bool metric);
+
 // The station nearest to a distance along the beam (the earlier of two equally near); 0 when
 // there are no stations.
 int nearestStation(const RunResults& results, float distance);

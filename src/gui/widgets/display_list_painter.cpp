@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -55,8 +56,11 @@ QPolygonF polygonOf(const std::vector<drawing::Point>& points) {
 // Draws the primitives of one list with the painter's transform set to drawing units.
 class ListPainter {
  public:
-  ListPainter(QPainter& painter, double devicePixelsPerUnit, double hairline)
-      : painter_(painter), devicePixelsPerUnit_(devicePixelsPerUnit), hairline_(hairline) {}
+  ListPainter(QPainter& painter, double devicePixelsPerUnit, double hairline, bool scalable)
+      : painter_(painter),
+        devicePixelsPerUnit_(devicePixelsPerUnit),
+        hairline_(hairline),
+        scalable_(scalable) {}
 
   void operator()(const drawing::Polyline& line) {
     const QPolygonF points = polygonOf(line.points);
@@ -111,6 +115,9 @@ class ListPainter {
   // Width 0, and any pen that would come out thinner, is the hairline.
   QPen penOf(const drawing::Pen& pen) const {
     if (pen.width <= 0 || pen.width * devicePixelsPerUnit_ < hairline_) {
+      if (scalable_) {
+        return QPen(colourOf(pen.color), hairline_ / devicePixelsPerUnit_);
+      }
       QPen hairline(colourOf(pen.color), hairline_);
       hairline.setCosmetic(true);
       return hairline;
@@ -161,6 +168,9 @@ class ListPainter {
   QPainter& painter_;
   double devicePixelsPerUnit_;
   double hairline_;  // device pixels
+  // A drawing that its viewers scale (SVG) carries the hairline as a width of its own: viewers
+  // differ on lines that keep their width at every zoom.
+  bool scalable_;
 };
 
 // The thinnest line, in device pixels: a pixel of a 96-dpi screen, so that it is one pixel on a
@@ -192,8 +202,10 @@ void paintDisplayList(QPainter& painter, const DisplayList& list, const QRectF& 
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setTransform(displayListTransform(list, target), true);
-  ListPainter draw(painter, std::sqrt(std::abs(painter.deviceTransform().determinant())),
-                   hairlineWidth(painter.device()));
+  ListPainter draw(
+      painter, std::sqrt(std::abs(painter.deviceTransform().determinant())),
+      hairlineWidth(painter.device()),
+      painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG);
   for (const drawing::Primitive& item : list.items) {
     std::visit(draw, item);
   }

@@ -33,6 +33,10 @@ void DisplayListView::setDisplayList(drawing::DisplayList list) {
   update();
 }
 
+drawing::DisplayList DisplayListView::drawnAt(int widthTwips, int heightTwips) const {
+  return builder_ ? builder_(widthTwips, heightTwips) : list_;
+}
+
 QSize DisplayListView::sizeInTwips() const {
   return QSize(pixelsToTwips(width(), *this), pixelsToTwips(height(), *this));
 }

@@ -29,6 +29,9 @@ class DisplayListView : public QWidget {
   void setDisplayList(drawing::DisplayList list);
 
   const drawing::DisplayList& displayList() const { return list_; }
+  // What the surface shows, drawn for a surface of width by height twips (a file's size): by the
+  // builder, or the list shown when it was handed over ready-made.
+  drawing::DisplayList drawnAt(int widthTwips, int heightTwips) const;
   // The widget's size in twips, the size a list for it is built for.
   QSize sizeInTwips() const;
   // A point of the widget in the shown list's drawing units.

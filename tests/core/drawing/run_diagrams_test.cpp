@@ -7,30 +7,18 @@
 #include "drawing/result_diagrams.h"
 #include "engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
+#include "two_span_run.h"
 
 namespace tev::drawing {
 namespace {
 
 using namespace tev::drawing::testing;
-using tev::testing::addPointLoad;
 using tev::testing::addTruck;
 using tev::testing::beamOn;
 
 constexpr int W = 9000;
 constexpr int H = 4000;
 constexpr int kAxis = 1800;
-
-// Two spans of 10 with a point load; `trucks` adds a two-axle truck.
-RunResults run(BeamModel& m, bool trucks) {
-  m = beamOn({0, 10, 20}, 20);
-  addPointLoad(m, 5, 10000);
-  if (trucks) {
-    addTruck(m, {0, 4}, {20000, 40000});
-  }
-  RunResults results;
-  EXPECT_EQ(runAnalysis(m, RunSettings{1.0f, 1.0f}, results), RunStatus::Completed);
-  return results;
-}
 
 // The highest and lowest y of a curve, past the start of the axis.
 std::pair<int, int> reach(const Polyline& curve) {
@@ -44,7 +32,7 @@ std::pair<int, int> reach(const Polyline& curve) {
 
 TEST(RunDiagrams, AStaticRunShowsEachQuantityAtItsOwnScale) {
   BeamModel m;
-  const RunResults r = run(m, false);
+  const RunResults r = twoSpanRun(m, false);
   const RunDiagrams d = drawRunDiagrams(m, r, W, H);
   EXPECT_EQ(texts(d.shear), std::vector<std::string>{"SHEAR DIAGRAM"});
   EXPECT_EQ(texts(d.moment), std::vector<std::string>{"MOMENT DIAGRAM"});
@@ -65,7 +53,7 @@ TEST(RunDiagrams, AStaticRunShowsEachQuantityAtItsOwnScale) {
 
 TEST(RunDiagrams, ATruckRunShowsTheEnvelopesAtTheRunsFixedScales) {
   BeamModel m;
-  const RunResults r = run(m, true);
+  const RunResults r = twoSpanRun(m, true);
   const RunDiagrams d = drawRunDiagrams(m, r, W, H);
   EXPECT_EQ(texts(d.shear), std::vector<std::string>{"SHEAR ENVELOPE"});
   EXPECT_EQ(texts(d.moment), std::vector<std::string>{"MOMENT ENVELOPE"});
@@ -87,7 +75,7 @@ TEST(RunDiagrams, ATruckRunShowsTheEnvelopesAtTheRunsFixedScales) {
 
 TEST(RunDiagrams, LoadCaseTitlesSwitchToEnvelopeWhileTheTruckHasAxles) {
   BeamModel m;
-  RunResults r = run(m, true);
+  RunResults r = twoSpanRun(m, true);
   addTruck(m, {}, {});
   struct Case {
     int truck;

@@ -146,6 +146,56 @@ TEST(FileIo, ReadersRefuseFilesLargerThanTheirKindCanBe) {
   }
 }
 
+// A stream (standard input) is held to the bound by what is read of it: at most one byte past the
+// bound is taken, the rest left unread, and the message says how long it is at least.
+TEST(FileIo, AStreamIsReadUpToItsBoundAndNoFurther) {
+  const struct {
+    std::size_t sent;
+    bool read;
+  } cases[] = {{0, true}, {10, true}, {11, false}, {100'000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string bytes(c.sent, 'x');
+    // A pipe holds 64 KiB: a writer of its own, which stops when the reader is gone.
+    auto writer = std::async(std::launch::async, [&] {
+      std::size_t done = 0;
+      while (done < bytes.size()) {
+        const ssize_t n = ::write(ends[1], bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+          break;
+        }
+        done += static_cast<std::size_t>(n);
+      }
+      ::close(ends[1]);
+      return done;
+    });
+    std::string error;
+    const auto read = detail::readBounded(ends[0], "standard input", 10, 0, error);
+    if (c.read) {
+      ASSERT_TRUE(read.has_value()) << error;
+      EXPECT_EQ(*read, bytes);
+      ::close(ends[0]);
+      writer.get();
+      continue;
+    }
+    EXPECT_FALSE(read.has_value());
+    EXPECT_EQ(error,
+              "Could not read standard input: it is more than 10 bytes long, but a file of this "
+              "kind is at most 10 bytes.");
+    // What was not read is still there.
+    std::string rest;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;) {
+      rest.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(ends[0]);
+    EXPECT_EQ(writer.get(), c.sent);
+    EXPECT_EQ(rest.size(), c.sent - 11);
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TEV_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)

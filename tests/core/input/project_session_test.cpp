@@ -1,5 +1,8 @@
 #include "input/project_session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,6 +72,31 @@ TEST_F(ProjectSessionTest, FailuresLeavePathTitleAndProjectAsTheyWere) {
   EXPECT_EQ(session.title(), title);
   EXPECT_EQ(settings.recentFiles[0], good);
   EXPECT_EQ(settings.recentFiles[1], "");
+}
+
+// "-" reads standard input into a project without a file: no path to save to, nothing among the
+// recent files, and unsaved, so that closing asks to save it.
+TEST_F(ProjectSessionTest, StandardInputGivesAProjectWithoutAFileAsYetUnsaved) {
+  const std::string path = write("a.dat",
+                                 "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                                 "2,1,0,1,0,29000,#FALSE#,0,#FALSE#,0\r\n"
+                                 "\"\",0\r\n\"\",60\r\n\"\",60,900,0,0,\"\"\r\n\"\",30,500\r\n");
+  ASSERT_EQ(session.open(path, model).status, ProjectReadStatus::Loaded);
+  initNewProject(model);
+  const int saved = ::dup(STDIN_FILENO);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ::dup2(fd, STDIN_FILENO);
+  ::close(fd);
+  const ProjectReadResult read = session.open("-", model);
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  ASSERT_EQ(read.status, ProjectReadStatus::Loaded) << read.message;
+  EXPECT_EQ(model.supportDist[2], 60.0f);
+  EXPECT_EQ(session.path(), "");
+  EXPECT_EQ(session.title(), "TEV3.3 - Input Window.         File Name = ");
+  EXPECT_EQ(settings.recentFiles[0], path);
+  EXPECT_NE(settings.recentFiles[1], "-");
+  EXPECT_TRUE(session.isChanged(model));
 }
 
 TEST_F(ProjectSessionTest, NewEmptiesTheProjectAndForgetsTheFile) {

@@ -1,6 +1,9 @@
 #include "app/launch_options.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace tev::gui {
@@ -117,6 +120,51 @@ class LaunchOptionsTest : public QObject {
     const QString said = QString::fromLocal8Bit(status == 0 ? tev.readAllStandardOutput()
                                                             : tev.readAllStandardError());
     QVERIFY2(said.startsWith(output), qPrintable(said));
+  }
+
+  // The manual page keeps up with the usage: every option the usage names is in the page.
+  void manualPageNamesEveryOptionOfTheUsage() {
+    QFile file(QStringLiteral(TEV_SOURCE_DIR "/docs/man/tev.1"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), "-");
+    const QString usage = QString::fromStdString(launchUsage());
+    const QRegularExpression option(QStringLiteral("--[a-z-]+"));
+    int options = 0;
+    for (auto it = option.globalMatch(usage); it.hasNext(); ++options) {
+      const QString name = it.next().captured();
+      QVERIFY2(page.contains(name), qPrintable(name + " is not in tev.1"));
+    }
+    QVERIFY(options >= 7);
+    // "-" for standard input is named in both.
+    QVERIFY(usage.contains(QStringLiteral("\"-\"")));
+    QVERIFY(page.contains(QStringLiteral("given\n.BR -")));
+  }
+
+  // "-" opens the project on standard input: the screenshot shows its Results Window; what is no
+  // project is refused as a file would be.
+  void opensAProjectFromStandardInput_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("status");
+    QTest::newRow("example") << QStringLiteral(TEV_SOURCE_DIR "/examples/three-span-girder-us.dat")
+                             << 0;
+    QTest::newRow("nothing") << QStringLiteral("/dev/null") << 3;
+  }
+  void opensAProjectFromStandardInput() {
+    QFETCH(QString, input);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("results.png"));
+    QProcess tev;
+    tev.setStandardInputFile(input);
+    tev.start(QStringLiteral(TEV_PROGRAM), {QStringLiteral("--screenshot"), image,
+                                            QStringLiteral("--results"), QStringLiteral("-")});
+    QVERIFY(tev.waitForFinished(60000));
+    QCOMPARE(tev.exitCode(), status);
+    QCOMPARE(QFile::exists(image), status == 0);
+    if (status != 0) {
+      QVERIFY(QString::fromLocal8Bit(tev.readAllStandardError())
+                  .contains("Record 1 should hold the version tag"));
+    }
   }
 };
 

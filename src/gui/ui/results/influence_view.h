@@ -46,6 +46,8 @@ class InfluenceView : public QWidget {
   // The row's check is still to come.
   bool checkPending() const { return pending_; }
   DisplayListView* surface() const { return surface_; }
+  // The points the lines are drawn through.
+  const std::vector<float>& grid() const { return grid_; }
 
  Q_SIGNALS:
   // What the line gives under the pointer; empty off the beam.

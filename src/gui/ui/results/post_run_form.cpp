@@ -31,6 +31,7 @@
 #include "results/results_window_texts.h"
 #include "ui/results/animated_run.h"
 #include "ui/results/diagram_option_form.h"
+#include "ui/results/diagram_saving.h"
 #include "ui/results/grid_dialog.h"
 #include "ui/results/influence_view.h"
 #include "ui/results/result_diagrams_panel.h"
@@ -130,6 +131,9 @@ void PostRunForm::buildMenus() {
   addCommand("&Return", "mnuReturn", &PostRunForm::close);
   addCommand("&Print Preview", "mnuPrintPreview", &PostRunForm::printPreview);
   addCommand("&Export Results", "mnuExportResults", &PostRunForm::exportResults);
+  saving_ =
+      new DiagramSaving(model_, results_, *diagrams_, *influence_, prompter_, projectPath_, this);
+  bar->addMenu(saving_->menu());
   diagramOptionsAction_ =
       addCommand("&Diagram Options", "mnuDiagramOptions", &PostRunForm::diagramOptions);
   QMenu* view = bar->addMenu(QString::fromLatin1(influence::kInfluenceViewMenu));

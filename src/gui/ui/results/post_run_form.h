@@ -20,6 +20,7 @@ namespace tev::gui {
 class ResultTab;
 class ResultDiagramsPanel;
 class InfluenceView;
+class DiagramSaving;
 struct AnimationFrame;
 
 // The Results Window: runs the analysis as it opens, then shows the five result tables, the beam
@@ -50,6 +51,7 @@ class PostRunForm : public QMainWindow {
   const RunResults& results() const { return results_; }
   ResultDiagramsPanel* diagrams() const { return diagrams_; }
   InfluenceView* influenceView() const { return influence_; }
+  DiagramSaving* diagramSaving() const { return saving_; }
 
   // Every truck position becomes a frame and the run waits until the window has drawn it: a slow
   // motion run, for watching a position closely (and for tests).
@@ -109,6 +111,7 @@ class PostRunForm : public QMainWindow {
   QTabWidget* views_;  // the diagrams, or the Influence Line view
   ResultDiagramsPanel* diagrams_;
   InfluenceView* influence_;
+  DiagramSaving* saving_ = nullptr;
   QLabel* status_;
   QProgressBar* progress_;
   QAction* diagramOptionsAction_ = nullptr;
