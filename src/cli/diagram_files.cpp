@@ -1,9 +1,9 @@
-#include "diagram_files.h"
+#include "cli/diagram_files.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "widgets/display_list_file.h"
+#include "paint/display_list_file.h"
 
 namespace tev::cli {
 

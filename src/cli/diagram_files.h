@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/diagram_labels.h"
+#include "core/drawing/diagram_labels.h"
 
 namespace tev::cli {
 

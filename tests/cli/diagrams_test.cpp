@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "drawing/diagram_labels.h"
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "files/project_file.h"
+#include "core/drawing/diagram_labels.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/files/project_file.h"
+#include "paint/display_list_file.h"
 #include "run_test_support.h"
-#include "widgets/display_list_file.h"
 
 namespace tev::cli {
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "influence_command.h"
-#include "run_command.h"
+#include "cli/cli_options.h"
+#include "cli/influence_command.h"
+#include "cli/run_command.h"
 
 // What the tests of tev-cli's commands share: the source tree, a fixed time of the run, running
 // `tev-cli run` in the process, and a scratch folder per test.

@@ -1,17 +1,17 @@
-#include "drawing/diagram_labels.h"
+#include "core/drawing/diagram_labels.h"
 
 #include <algorithm>
 #include <set>
 
-#include "drawing/beam_parts.h"
-#include "drawing/diagram_frame.h"
-#include "drawing/influence_diagram.h"
-#include "drawing/result_diagrams.h"
-#include "drawing/rounding.h"
-#include "drawing/run_diagrams.h"
-#include "results/result_status.h"
-#include "results/result_tables.h"
-#include "text/number_text.h"
+#include "core/drawing/beam_parts.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/influence_diagram.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/rounding.h"
+#include "core/drawing/run_diagrams.h"
+#include "core/results/result_status.h"
+#include "core/results/result_tables.h"
+#include "core/text/number_text.h"
 
 namespace tev::drawing {
 

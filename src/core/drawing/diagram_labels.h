@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/display_list.h"
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/drawing/display_list.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 // What a diagram saved to a file carries beyond the screen, where the pointer reads any value:
 // the largest and smallest value of its curves with their stations and units, or for the beam a

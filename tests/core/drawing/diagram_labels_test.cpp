@@ -1,18 +1,18 @@
-#include "drawing/diagram_labels.h"
+#include "core/drawing/diagram_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/influence_diagram.h"
-#include "drawing/result_diagrams.h"
-#include "drawing/run_diagrams.h"
-#include "engine/analysis_run.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/influence_diagram.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/run_diagrams.h"
+#include "core/engine/analysis_run.h"
+#include "core/text/number_text.h"
 #include "engine/beam_fixtures.h"
 #include "list_queries.h"
-#include "text/number_text.h"
 #include "two_span_run.h"
 
 namespace tev::drawing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
 
 namespace tev::drawing::testing {

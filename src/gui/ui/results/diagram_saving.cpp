@@ -1,14 +1,14 @@
-#include "ui/results/diagram_saving.h"
+#include "gui/ui/results/diagram_saving.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
-#include "drawing/diagram_labels.h"
-#include "drawing/result_diagrams.h"
-#include "ui/results/influence_view.h"
-#include "ui/results/result_diagrams_panel.h"
-#include "widgets/display_list_file.h"
+#include "core/drawing/diagram_labels.h"
+#include "core/drawing/result_diagrams.h"
+#include "gui/ui/results/influence_view.h"
+#include "gui/ui/results/result_diagrams_panel.h"
+#include "paint/display_list_file.h"
 
 namespace tev::gui {
 

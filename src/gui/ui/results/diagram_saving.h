@@ -5,10 +5,10 @@
 #include <QString>
 #include <array>
 
-#include "app/prompter.h"
-#include "drawing/display_list.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "core/drawing/display_list.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "gui/common/prompter.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/results/diagram_saving.h"
+#include "gui/ui/results/diagram_saving.h"
 
 #include <QFile>
 #include <QImage>
@@ -6,8 +6,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "drawing/diagram_labels.h"
-#include "ui/results/influence_view.h"
+#include "core/drawing/diagram_labels.h"
+#include "gui/ui/results/influence_view.h"
 #include "ui/results/results_window_fixture.h"
 
 namespace tev::gui {
@@ -79,7 +79,7 @@ class DiagramSavingTest : public QObject {
     QFETCH(QString, proposed);
     QFETCH(QString, label);
     QTemporaryDir dir;
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.showTab(2, false);
     w.form.selectRow(10);
@@ -107,7 +107,7 @@ class DiagramSavingTest : public QObject {
   // reason, and a file that cannot be written is told with its path.
   void theSurfaceSavesItsDiagramAndFailuresAreTold() {
     QTemporaryDir dir;
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     auto* surface = w.form.findChild<DisplayListView*>(QStringLiteral("vsdrawMoment"));
     QCOMPARE(surface->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -132,7 +132,7 @@ class DiagramSavingTest : public QObject {
   // Without a selected row there is no influence line to save: the entry is disabled and does
   // nothing.
   void noInfluenceLineNoFile() {
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.action("mnuSaveInfluenceLine").trigger();
     QVERIFY(w.prompter.proposals.isEmpty());
