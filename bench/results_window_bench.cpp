@@ -11,10 +11,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/prompter.h"
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "ui/results/post_run_form.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "gui/common/prompter.h"
+#include "gui/ui/results/post_run_form.h"
 #include "workloads.h"
 
 namespace tev::bench {

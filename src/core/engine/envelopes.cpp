@@ -1,9 +1,9 @@
-#include "engine/envelopes.h"
+#include "core/engine/envelopes.h"
 
 #include <cmath>
 #include <utility>
 
-#include "engine/internal_forces.h"
+#include "core/engine/internal_forces.h"
 
 namespace tev {
 

@@ -1,11 +1,11 @@
-#include "engine/fast_position_solver.h"
+#include "core/engine/fast_position_solver.h"
 
 #include <algorithm>
 
-#include "engine/envelopes.h"
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
-#include "engine/truck_position.h"
+#include "core/engine/envelopes.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
+#include "core/engine/truck_position.h"
 
 namespace tev {
 

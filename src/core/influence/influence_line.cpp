@@ -1,4 +1,4 @@
-#include "influence/influence_line.h"
+#include "core/influence/influence_line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/internal_forces.h"
+#include "core/engine/internal_forces.h"
 
 namespace tev::influence {
 

@@ -1,4 +1,4 @@
-#include "influence/step_check.h"
+#include "core/influence/step_check.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "results/result_tables.h"
+#include "core/results/result_tables.h"
 
 namespace tev::influence {
 

@@ -1,12 +1,12 @@
-#include "influence/truck_on_line.h"
+#include "core/influence/truck_on_line.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
-#include "influence/cubic.h"
-#include "text/number_parse.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
+#include "core/influence/cubic.h"
+#include "core/text/number_parse.h"
 
 namespace tev::influence {
 

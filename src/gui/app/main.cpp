@@ -4,11 +4,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/dialog_prompter.h"
-#include "app/launch_options.h"
-#include "app/screenshot.h"
-#include "output/headless_messages.h"
-#include "ui/input/main_form.h"
+#include "gui/app/launch_options.h"
+#include "gui/app/screenshot.h"
+#include "gui/common/dialog_prompter.h"
+#include "gui/ui/input/main_form.h"
+#include "paint/headless_messages.h"
 
 namespace {
 

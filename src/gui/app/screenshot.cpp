@@ -1,16 +1,16 @@
-#include "app/screenshot.h"
+#include "gui/app/screenshot.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include "app/stream_prompter.h"
-#include "engine/stations.h"
-#include "input/validation.h"
-#include "ui/input/main_form.h"
-#include "ui/results/influence_view.h"
-#include "ui/results/post_run_form.h"
+#include "core/engine/stations.h"
+#include "core/input/validation.h"
+#include "gui/common/stream_prompter.h"
+#include "gui/ui/input/main_form.h"
+#include "gui/ui/results/influence_view.h"
+#include "gui/ui/results/post_run_form.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/main_form.h"
+#include "gui/ui/input/main_form.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,20 +19,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/help_window.h"
-#include "app/twips.h"
-#include "drawing/beam_diagram.h"
-#include "exchange/tolva_exchange.h"
-#include "files/data_folder.h"
-#include "files/help_location.h"
-#include "input/hints.h"
-#include "input/input_window_texts.h"
-#include "ui/input/input_grid.h"
-#include "ui/input/input_page.h"
-#include "ui/input/input_pages.h"
-#include "ui/input/reference_line_bar.h"
-#include "ui/input/sections_page.h"
-#include "widgets/display_list_view.h"
+#include "core/drawing/beam_diagram.h"
+#include "core/files/data_folder.h"
+#include "core/files/help_location.h"
+#include "core/input/hints.h"
+#include "core/input/input_window_texts.h"
+#include "gui/common/help_window.h"
+#include "gui/common/twips.h"
+#include "gui/ui/input/input_grid.h"
+#include "gui/ui/input/input_page.h"
+#include "gui/ui/input/input_pages.h"
+#include "gui/ui/input/reference_line_bar.h"
+#include "gui/ui/input/sections_page.h"
+#include "gui/ui/input/tolva_exchange.h"
+#include "gui/widgets/display_list_view.h"
 
 namespace tev::gui {
 

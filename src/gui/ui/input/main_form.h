@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/prompter.h"
-#include "files/start_up.h"
-#include "input/project_session.h"
-#include "input/undo_history.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
-#include "ui/input/input_context.h"
+#include "core/files/start_up.h"
+#include "core/input/project_session.h"
+#include "core/input/undo_history.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
+#include "gui/common/prompter.h"
+#include "gui/ui/input/input_context.h"
 
 class QAction;
 class QMenu;

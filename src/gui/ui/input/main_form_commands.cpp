@@ -5,20 +5,20 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
-#include "app/about_dialog.h"
-#include "app/help_window.h"
-#include "app/twips.h"
-#include "exchange/tolva_exchange.h"
-#include "exchange/tolva_location_dialog.h"
-#include "input/input_window_texts.h"
-#include "input/unit_conversion.h"
-#include "input/validation.h"
-#include "ui/input/increment_dialog.h"
-#include "ui/input/input_page.h"
-#include "ui/input/loading_units_dialog.h"
-#include "ui/input/main_form.h"
-#include "ui/input/reaction_error_option_dialog.h"
-#include "ui/results/post_run_form.h"
+#include "core/input/input_window_texts.h"
+#include "core/input/unit_conversion.h"
+#include "core/input/validation.h"
+#include "gui/common/about_dialog.h"
+#include "gui/common/help_window.h"
+#include "gui/common/twips.h"
+#include "gui/ui/input/increment_dialog.h"
+#include "gui/ui/input/input_page.h"
+#include "gui/ui/input/loading_units_dialog.h"
+#include "gui/ui/input/main_form.h"
+#include "gui/ui/input/reaction_error_option_dialog.h"
+#include "gui/ui/input/tolva_exchange.h"
+#include "gui/ui/input/tolva_location_dialog.h"
+#include "gui/ui/results/post_run_form.h"
 
 namespace tev::gui {
 

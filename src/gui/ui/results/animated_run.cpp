@@ -1,4 +1,4 @@
-#include "ui/results/animated_run.h"
+#include "gui/ui/results/animated_run.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "ui/results/diagram_option_form.h"
+#include "gui/ui/results/diagram_option_form.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "results/results_window_texts.h"
+#include "core/results/results_window_texts.h"
 
 namespace tev::gui {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/prompter.h"
+#include "gui/common/prompter.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/results/post_run_form.h"
+#include "gui/ui/results/post_run_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,26 +15,26 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/twips.h"
-#include "drawing/result_diagrams.h"
-#include "drawing/run_diagrams.h"
-#include "engine/analysis_run.h"
-#include "engine/reaction_error.h"
-#include "engine/stations.h"
-#include "influence/step_check_text.h"
-#include "output/print_preview.h"
-#include "output/report.h"
-#include "output/results_export.h"
-#include "output/run_stamp.h"
-#include "results/result_status.h"
-#include "results/result_tables.h"
-#include "results/results_window_texts.h"
-#include "ui/results/animated_run.h"
-#include "ui/results/diagram_option_form.h"
-#include "ui/results/grid_dialog.h"
-#include "ui/results/influence_view.h"
-#include "ui/results/result_diagrams_panel.h"
-#include "ui/results/result_tab.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/run_diagrams.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/reaction_error.h"
+#include "core/engine/stations.h"
+#include "core/influence/step_check_text.h"
+#include "core/output/report.h"
+#include "core/output/results_export.h"
+#include "core/output/run_stamp.h"
+#include "core/results/result_status.h"
+#include "core/results/result_tables.h"
+#include "core/results/results_window_texts.h"
+#include "gui/common/twips.h"
+#include "gui/ui/results/animated_run.h"
+#include "gui/ui/results/diagram_option_form.h"
+#include "gui/ui/results/grid_dialog.h"
+#include "gui/ui/results/influence_view.h"
+#include "gui/ui/results/print_preview.h"
+#include "gui/ui/results/result_diagrams_panel.h"
+#include "gui/ui/results/result_tab.h"
 
 namespace tev::gui {
 

@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <array>
 
-#include "app/prompter.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
-#include "output/results_export.h"
-#include "results/result_headings.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
+#include "core/output/results_export.h"
+#include "core/results/result_headings.h"
+#include "gui/common/prompter.h"
 
 namespace tev::gui {
 

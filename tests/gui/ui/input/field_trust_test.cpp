@@ -11,14 +11,14 @@
 #include <limits>
 #include <random>
 
-#include "files/project_file.h"
-#include "input/input_tables.h"
-#include "input/unit_conversion.h"
-#include "input/value_fields.h"
+#include "core/files/project_file.h"
+#include "core/input/input_tables.h"
+#include "core/input/unit_conversion.h"
+#include "core/input/value_fields.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 #include "main_form_fixture.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
 
 namespace tev::gui {
 

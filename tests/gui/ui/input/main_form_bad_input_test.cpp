@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "input/counts.h"
-#include "input/value_fields.h"
+#include "core/input/counts.h"
+#include "core/input/value_fields.h"
 #include "robustness_fixture.h"
 
 namespace tev::gui {

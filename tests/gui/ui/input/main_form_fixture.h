@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "gui/ui/input/main_form.h"
 #include "scripted_prompter.h"
-#include "ui/input/main_form.h"
 
 namespace tev::gui::test {
 

@@ -1,4 +1,4 @@
-#include "ui/input/main_form.h"
+#include "gui/ui/input/main_form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "files/project_file.h"
-#include "files/start_up.h"
-#include "input/hints.h"
+#include "core/files/project_file.h"
+#include "core/files/start_up.h"
+#include "core/input/hints.h"
+#include "gui/ui/input/input_grid.h"
 #include "main_form_fixture.h"
-#include "ui/input/input_grid.h"
 #include "ui/input/page_fixture.h"
 
 namespace tev::gui {

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "core/model/model_limits.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 #include "main_form_fixture.h"
-#include "model/model_limits.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
 
 // What the tests of bad input share: a project that fills every table, and the checks that the
 // window came through whole.

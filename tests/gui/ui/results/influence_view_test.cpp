@@ -1,20 +1,20 @@
-#include "ui/results/influence_view.h"
+#include "gui/ui/results/influence_view.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 #include <cmath>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/influence_diagram.h"
-#include "files/project_file.h"
-#include "influence/row_influence.h"
-#include "influence/step_check.h"
-#include "influence/step_check_text.h"
-#include "results/result_status.h"
-#include "ui/results/result_diagrams_panel.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/influence_diagram.h"
+#include "core/files/project_file.h"
+#include "core/influence/row_influence.h"
+#include "core/influence/step_check.h"
+#include "core/influence/step_check_text.h"
+#include "core/results/result_status.h"
+#include "gui/ui/results/result_diagrams_panel.h"
+#include "paint/display_list_painter.h"
 #include "ui/results/results_window_fixture.h"
-#include "widgets/display_list_painter.h"
 
 namespace tev::gui {
 

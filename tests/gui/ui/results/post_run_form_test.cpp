@@ -1,4 +1,4 @@
-#include "ui/results/post_run_form.h"
+#include "gui/ui/results/post_run_form.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -13,20 +13,20 @@
 #include <QtTest>
 #include <functional>
 
-#include "drawing/diagram_frame.h"
-#include "engine/analysis_run.h"
-#include "engine/reaction_error.h"
-#include "engine/stations.h"
-#include "influence/step_check_text.h"
-#include "output/results_export.h"
-#include "results/result_status.h"
-#include "results/result_tables.h"
-#include "results/results_window_texts.h"
-#include "ui/results/grid_dialog.h"
-#include "ui/results/result_diagrams_panel.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/reaction_error.h"
+#include "core/engine/stations.h"
+#include "core/influence/step_check_text.h"
+#include "core/output/results_export.h"
+#include "core/results/result_status.h"
+#include "core/results/result_tables.h"
+#include "core/results/results_window_texts.h"
+#include "gui/ui/results/grid_dialog.h"
+#include "gui/ui/results/result_diagrams_panel.h"
+#include "gui/widgets/display_list_view.h"
+#include "paint/display_list_painter.h"
 #include "ui/results/results_window_fixture.h"
-#include "widgets/display_list_painter.h"
-#include "widgets/display_list_view.h"
 
 Q_DECLARE_METATYPE(tev::Direction)
 
