@@ -201,7 +201,7 @@ bool PostRunForm::runAnalysis() {
   if (outcome.status != RunStatus::Completed) {
     // Refused before it began, or its own message: a singular system, a result that is not
     // finite. A stopped run says nothing.
-    const std::string& message = outcome.refusal.empty() ? results_.message : outcome.refusal;
+    const std::string& message = outcome.failure.empty() ? results_.message : outcome.failure;
     if (!message.empty()) {
       prompter_.message(qs(message));
     }
