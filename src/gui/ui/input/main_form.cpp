@@ -222,7 +222,7 @@ void MainForm::showWholeModel() {
   }
   updateTitle();
   updateRecentFiles();
-  updateUnitsMenu();
+  showUnitsMenu(model_.unitSystem);
   updateUndoActions();
   redrawBeam();
 }

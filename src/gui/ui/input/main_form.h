@@ -92,7 +92,7 @@ class MainForm : public QMainWindow {
   void redrawBeam();
   void updateTitle();
   void updateRecentFiles();
-  void updateUnitsMenu();
+  void showUnitsMenu(bool metric);
   void updateUndoActions();
 
   BeamModel& model_;

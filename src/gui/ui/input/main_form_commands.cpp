@@ -216,32 +216,23 @@ void MainForm::updateRecentFiles() {
 
 void MainForm::chooseUnits(bool metric) {
   commitEdits();
-  const bool converting = model_.unitSystem != metric;
-  if (const auto refusal = converting ? unitConversionRefusal(model_, metric) : std::nullopt) {
+  if (const auto refusal = unitSwitchRefusal(model_, metric)) {
     prompter_.message(QString::fromStdString(*refusal));
-    updateUnitsMenu();
+    showUnitsMenu(model_.unitSystem);
     return;
   }
-  model_.unitSystem = metric;
-  updateUnitsMenu();
+  showUnitsMenu(metric);
   LoadingUnitsDialog dialog(metric, model_.forceUnit, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
   dialog.exec();
-  model_.forceUnit = dialog.kiloChosen();
-  if (converting) {
-    if (metric) {
-      convertToMetric(model_);
-    } else {
-      convertToEnglish(model_);
-    }
-  }
+  switchUnits(model_, metric, dialog.kiloChosen());
   history_.record(model_);
   showWholeModel();
 }
 
-void MainForm::updateUnitsMenu() {
-  english_->setChecked(!model_.unitSystem);
-  metric_->setChecked(model_.unitSystem);
+void MainForm::showUnitsMenu(bool metric) {
+  english_->setChecked(!metric);
+  metric_->setChecked(metric);
 }
 
 void MainForm::reactionErrorOption() {
