@@ -81,7 +81,9 @@ void MainForm::buildMenus() {
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   connect(addMenuAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
-          this, [this] { tolva_->goToTolvaFromTools(pages_[kSectionsTab]->currentRow()); });
+          this, [this] {
+            tolva_->goToTolvaFromTools(pages_[tabIndex(InputTab::Sections)]->currentRow());
+          });
   connect(addMenuAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
           &QAction::triggered, this,
           [this] { showTolvaLocationDialog(settings_, prompter_, this); });
