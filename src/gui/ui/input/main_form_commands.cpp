@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "core/input/input_window_texts.h"
+#include "core/input/truck_commands.h"
 #include "core/input/unit_conversion.h"
 #include "core/input/validation.h"
 #include "gui/common/about_dialog.h"
@@ -161,7 +162,7 @@ bool MainForm::openPath(const QString& path) {
     return false;
   }
   history_.reset(model_);
-  context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
+  context_.setActiveTruck(validActiveTruck(model_, 1));
   showWholeModel();
   toFirstCells();
   context_.showHint(QString());  // the first start's greeting has done its job
