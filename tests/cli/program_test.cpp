@@ -36,7 +36,9 @@ struct Outcome {
 
 // Runs tev-cli in `folder` with `args`, standard output and standard error caught in files.
 Outcome runProgram(const std::vector<std::string>& args, const fs::path& folder) {
-  const fs::path scratch = fs::path(::testing::TempDir()) / "tev-cli-program";
+  // One folder per test: ctest runs the tests of this program side by side.
+  const fs::path scratch = fs::path(::testing::TempDir()) / "tev-cli-program" /
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
   fs::create_directories(scratch);
   const std::string outPath = (scratch / "out").string();
   const std::string errPath = (scratch / "err").string();
@@ -133,7 +135,7 @@ TEST(Program, WritesTheExportToStandardOutputOrToTheFileNamed) {
   EXPECT_EQ(toOutput.err, "");
   EXPECT_EQ(withGoldenTime(toOutput.out, golden), golden);
 
-  const fs::path file = fs::path(::testing::TempDir()) / "tev-cli-program-export.csv";
+  const fs::path file = fs::path(::testing::TempDir()) / "tev-cli-program" / "export.csv";
   fs::remove(file);
   const Outcome toFile =
       runProgram({"run", "project.dat", "--increment", "2.5", "--csv", file.string()}, folder);
