@@ -14,7 +14,7 @@
 #include "core/engine/analysis_run.h"
 #include "core/engine/stations.h"
 #include "gui/common/prompter.h"
-#include "gui/ui/results/post_run_form.h"
+#include "gui/ui/results/results_window.h"
 #include "workloads.h"
 
 namespace tev::bench {
@@ -74,7 +74,7 @@ void BM_HeaviestInResultsWindow(benchmark::State& state) {
       });
       Settings settings;
       SilentPrompter prompter;
-      gui::PostRunForm form(model, settings, runSettings, prompter, QStringLiteral("heaviest"));
+      gui::ResultsWindow form(model, settings, runSettings, prompter, QStringLiteral("heaviest"));
       const bool windowDone = measure(window, [&] { return form.runAnalysis(); });
       if (!engineDone || !windowDone || !(form.results() == alone)) {
         state.SkipWithError("the window's results differ from the engine's");

@@ -8,9 +8,9 @@
 #include "core/engine/stations.h"
 #include "core/input/validation.h"
 #include "gui/common/stream_prompter.h"
-#include "gui/ui/input/main_form.h"
+#include "gui/ui/input/input_window.h"
 #include "gui/ui/results/influence_view.h"
-#include "gui/ui/results/post_run_form.h"
+#include "gui/ui/results/results_window.h"
 
 namespace tev::gui {
 
@@ -38,7 +38,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   Settings settings;
   RunSettings run;
   StreamPrompter prompter(err);
-  MainForm input(model, settings, run, prompter, places);
+  InputWindow input(model, settings, run, prompter, places);
   if (!options.project.empty() && !input.openProject(QString::fromStdString(options.project))) {
     return kUnreadable;
   }
@@ -53,7 +53,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   }
   // The command line's increment, for both the stations and the trucks.
   run.graphIncrement = run.truckIncrement = defaultIncrement(model);
-  PostRunForm* results = input.openResults();
+  ResultsWindow* results = input.openResults();
   if (results == nullptr) {
     return kNotRun;
   }

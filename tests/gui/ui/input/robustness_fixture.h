@@ -7,7 +7,7 @@
 #include "core/model/model_limits.h"
 #include "gui/ui/input/input_field.h"
 #include "gui/ui/input/input_grid.h"
-#include "main_form_fixture.h"
+#include "input_window_fixture.h"
 #include "page_fixture.h"
 
 // What the tests of bad input share: a project that fills every table, and the checks that the
@@ -17,7 +17,7 @@ namespace tev::gui::test {
 // Opens a project with every table in use, shown in the active window: three supports, two
 // sections, a hinge, a point load, a distributed load and a series of two trucks with two axles
 // each; the weights are included, so that every column shows.
-inline void openEveryTable(MainFormFixture& f) {
+inline void openEveryTable(InputWindowFixture& f) {
   const QByteArray project =
       "\"TEV3.3\"\r\n\"Bridge\"\r\n\"\"\r\n\"\"\r\n3,2,1,1,1,29000,#FALSE#,2,#FALSE#,0\r\n"
       "\"\",0\r\n\"\",60\r\n\"\",120\r\n\"\",60,900,0,0,\"\"\r\n\"\",120,900,0,0,\"\"\r\n"
@@ -39,7 +39,7 @@ inline void checkModelLimits(const BeamModel& model, const QString& when) {
 
 // Fails the test, naming `when`, unless the window still answers the user: it switches to the
 // Supports tab, commits a description typed into the first support's cell and undoes it again.
-inline void checkWindowAnswers(MainFormFixture& f, const QString& when) {
+inline void checkWindowAnswers(InputWindowFixture& f, const QString& when) {
   QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(when));
   QVERIFY2(QApplication::activePopupWidget() == nullptr, qPrintable(when));
   QVERIFY2(showActive(*f.form), qPrintable(when));

@@ -36,10 +36,10 @@ int largestMomentRow(const RunResults& results) {
 }
 
 // The Results Window over `name` with its Influence Line view shown.
-struct InfluenceWindow : ResultsWindow {
+struct InfluenceWindow : ResultsWindowFixture {
   std::optional<influence::InfluenceBasis> basis;
 
-  explicit InfluenceWindow(const char* name) : ResultsWindow(example(name)) {
+  explicit InfluenceWindow(const char* name) : ResultsWindowFixture(example(name)) {
     if (!form.runAnalysis()) {
       qFatal("the run of %s did not complete", name);
     }
@@ -200,7 +200,7 @@ class InfluenceViewTest : public QObject {
         "\"\",10\r\n\"\",10,1,0,0,\"\"\r\n\"\",5,1E-20\r\n",
         model);
     QCOMPARE(read.status, ProjectReadStatus::Loaded);
-    ResultsWindow w(model);
+    ResultsWindowFixture w(model);
     QVERIFY(w.form.runAnalysis());
     w.action("mnuInfluenceLine").trigger();
     w.form.showTab(2, false);

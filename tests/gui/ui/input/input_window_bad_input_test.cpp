@@ -89,7 +89,7 @@ void paste(QLineEdit* field, const QString& text) {
 
 // After a number was pasted and committed: a number beyond single precision is refused with one
 // message, leaving the model as it was; any other commits without a message.
-void checkNumberCommit(const test::MainFormFixture& f, const BeamModel& before,
+void checkNumberCommit(const test::InputWindowFixture& f, const BeamModel& before,
                        qsizetype messagesBefore, bool tooLarge, const char* where) {
   if (tooLarge) {
     QVERIFY2(f.prompter.messages.size() == messagesBefore + 1, where);
@@ -100,7 +100,7 @@ void checkNumberCommit(const test::MainFormFixture& f, const BeamModel& before,
   }
 }
 
-void pasteIntoValueFields(test::MainFormFixture& f, const QString& pasted, bool tooLarge) {
+void pasteIntoValueFields(test::InputWindowFixture& f, const QString& pasted, bool tooLarge) {
   for (const FieldPlace& place : kValueFields) {
     f.form->showTab(place.tab);
     auto* field = f.form->findChild<QLineEdit*>(QString::fromLatin1(place.name));
@@ -119,7 +119,7 @@ void pasteIntoValueFields(test::MainFormFixture& f, const QString& pasted, bool 
 }
 
 // The reference line is no part of the model, but a number it cannot hold is refused as well.
-void pasteIntoRefLine(test::MainFormFixture& f, const QString& pasted, bool tooLarge) {
+void pasteIntoRefLine(test::InputWindowFixture& f, const QString& pasted, bool tooLarge) {
   auto* refLine = f.form->findChild<QLineEdit*>(QStringLiteral("txtRefLine"));
   const float refLinePos = f.form->context().refLinePos();
   const qsizetype messages = f.prompter.messages.size();
@@ -134,10 +134,10 @@ void pasteIntoRefLine(test::MainFormFixture& f, const QString& pasted, bool tooL
 }
 
 // What is no legal increment is refused with the message, and the dialog stays for another.
-void pasteIntoIncrement(test::MainFormFixture& f, const QString& pasted) {
+void pasteIntoIncrement(test::InputWindowFixture& f, const QString& pasted) {
   const RunSettings before = f.run;
   bool shown = false;
-  test::MainFormFixture::whenDialogShows([&f, &pasted, &shown](QDialog& dialog) {
+  test::InputWindowFixture::whenDialogShows([&f, &pasted, &shown](QDialog& dialog) {
     shown = true;
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("txtIncrement"));
     field->setFocus(Qt::OtherFocusReason);
@@ -154,7 +154,7 @@ void pasteIntoIncrement(test::MainFormFixture& f, const QString& pasted) {
   QVERIFY(f.run == before);
 }
 
-void pasteIntoCells(test::MainFormFixture& f, const QString& pasted, bool tooLarge) {
+void pasteIntoCells(test::InputWindowFixture& f, const QString& pasted, bool tooLarge) {
   for (const TablePlace& place : kTables) {
     f.form->showTab(place.tab);
     auto* grid = f.form->findChild<InputGrid*>(QString::fromLatin1(place.grid));
@@ -188,7 +188,7 @@ void pasteIntoCells(test::MainFormFixture& f, const QString& pasted, bool tooLar
 
 // Pasted and typed text that no engineer means to enter: every field, cell and count field takes
 // it without harm, keeps the model within its limits and says what it refused.
-class MainFormBadInputTest : public QObject {
+class InputWindowBadInputTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
@@ -206,7 +206,7 @@ class MainFormBadInputTest : public QObject {
   void pastesIntoEveryFieldAndCell() {
     QFETCH(QString, pasted);
     QFETCH(bool, tooLarge);
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     openEveryTable(f);
     // First, while the project can still run.
     pasteIntoIncrement(f, pasted);
@@ -219,7 +219,7 @@ class MainFormBadInputTest : public QObject {
   void aLongTextOutlivesTheFieldsThatShowIt() {
     // Longer than a line edit holds unless told otherwise.
     const std::string longText(40000, 'n');
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     const QByteArray text = QByteArray::fromStdString(longText);
     const QByteArray file = "\"TEV3.3\"\r\n\"" + text + "\"\r\n\"\"\r\n\"\"\r\n" +
                             "2,1,0,0,0,29000,#FALSE#,0,#FALSE#,0\r\n\"" + text +
@@ -247,7 +247,7 @@ class MainFormBadInputTest : public QObject {
   }
 
   void aUnitSwitchBeyondSinglePrecisionIsRefused() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     openEveryTable(f);
     auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSection"));
     grid->setFocus(Qt::OtherFocusReason);
@@ -294,7 +294,7 @@ class MainFormBadInputTest : public QObject {
   // one message and the project, its title and the active truck stay as they were.
   void badFilesChangeNothing() {
     QFETCH(QByteArray, bytes);
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     openEveryTable(f);
     const QString path = f.writeFile(QStringLiteral("bad"), bytes);
     const BeamModel before = f.model;
@@ -338,7 +338,7 @@ class MainFormBadInputTest : public QObject {
   void refusesCountsBeyondTheirLimits() {
     QFETCH(QString, text);
     QFETCH(bool, pasted);
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     openEveryTable(f);
     struct CountPlace {
       const char* name;
@@ -377,5 +377,5 @@ class MainFormBadInputTest : public QObject {
 
 }  // namespace tev::gui
 
-QTEST_MAIN(tev::gui::MainFormBadInputTest)
-#include "main_form_bad_input_test.moc"
+QTEST_MAIN(tev::gui::InputWindowBadInputTest)
+#include "input_window_bad_input_test.moc"

@@ -48,7 +48,7 @@ const Qt::Key kEditKeys[] = {Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Escape,   
 // cancelled, so that no run starts).
 class Monkey : public QObject {
  public:
-  Monkey(test::MainFormFixture& f, unsigned seed) : f_(f), random_(seed) {
+  Monkey(test::InputWindowFixture& f, unsigned seed) : f_(f), random_(seed) {
     // Dialogs and menus open in a loop of their own, inside the event that opened them.
     connect(&answerer_, &QTimer::timeout, this, &Monkey::answerWhatOpened);
     answerer_.start(0);
@@ -159,14 +159,14 @@ class Monkey : public QObject {
     }
   }
 
-  test::MainFormFixture& f_;
+  test::InputWindowFixture& f_;
   std::mt19937 random_;
   QTimer answerer_;
 };
 
 }  // namespace
 
-class MainFormMonkeyTest : public QObject {
+class InputWindowMonkeyTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
@@ -176,7 +176,7 @@ class MainFormMonkeyTest : public QObject {
     const unsigned seed = monkeySeed();
     // Printed first, so that even a crash names the seed that led to it.
     qInfo("seed %u, %d events", seed, events);
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     test::openEveryTable(f);
     Monkey monkey(f, seed);
     for (int event = 1; event <= events; ++event) {
@@ -199,5 +199,5 @@ class MainFormMonkeyTest : public QObject {
 
 }  // namespace tev::gui
 
-QTEST_MAIN(tev::gui::MainFormMonkeyTest)
-#include "main_form_monkey_test.moc"
+QTEST_MAIN(tev::gui::InputWindowMonkeyTest)
+#include "input_window_monkey_test.moc"

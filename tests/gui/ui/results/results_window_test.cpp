@@ -1,4 +1,4 @@
-#include "gui/ui/results/post_run_form.h"
+#include "gui/ui/results/results_window.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -62,12 +62,12 @@ void whenDialogOpens(std::function<void(QDialog&)> act) {
 
 }  // namespace
 
-class PostRunFormTest : public QObject {
+class ResultsWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
   void staticRunFillsTheTablesAsTheCoreWritesThem() {
-    ResultsWindow w(example("hinged-beam-metric.dat"));
+    ResultsWindowFixture w(example("hinged-beam-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults expected = engineResults(w.model);
     QCOMPARE(w.form.results(), expected);
@@ -88,7 +88,7 @@ class PostRunFormTest : public QObject {
   }
 
   void truckRunSelectsTheBoundsAndSwitchingRefillsTheTables() {
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults expected = engineResults(w.model);
     QCOMPARE(w.form.results(), expected);
@@ -124,11 +124,11 @@ class PostRunFormTest : public QObject {
     QApplication::setActiveWindow(&other);
     QVERIFY(QTest::qWaitForWindowActive(&other));
     field->setFocus();
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     w.form.setPacedAnimation(true);
     int frames = 0;
     bool activeAtFrame5 = false;
-    connect(&w.form, &PostRunForm::frameShown, this, [&] {
+    connect(&w.form, &ResultsWindow::frameShown, this, [&] {
       if (++frames == 5) {
         activeAtFrame5 = QApplication::activeWindow() == &w.form;
         // The key goes where the keyboard focus is, as the platform would send it.
@@ -143,12 +143,12 @@ class PostRunFormTest : public QObject {
   }
 
   void escapeDuringTheSecondTrucksSweepKeepsNothing() {
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     w.form.setPacedAnimation(true);
-    QSignalSpy closed(&w.form, &PostRunForm::closed);
+    QSignalSpy closed(&w.form, &ResultsWindow::closed);
     auto* tabs = w.form.findChild<QTabWidget*>("tabResults");
     int framesOfTruck2 = 0;
-    connect(&w.form, &PostRunForm::frameShown, this, [&](int truck, Direction direction) {
+    connect(&w.form, &ResultsWindow::frameShown, this, [&](int truck, Direction direction) {
       if (truck != 2 || direction != Direction::Left) {
         return;
       }
@@ -177,8 +177,8 @@ class PostRunFormTest : public QObject {
       const char* what;
       const char* example;
       void (*spoilModel)(BeamModel&);
-      void (*spoilRun)(ResultsWindow&);
-      bool (*explains)(const QString& message, const ResultsWindow&);
+      void (*spoilRun)(ResultsWindowFixture&);
+      bool (*explains)(const QString& message, const ResultsWindowFixture&);
       bool refusedBeforeItBegan;  // then not even the model's stations are kept
     };
     const Case cases[] = {
@@ -188,23 +188,25 @@ class PostRunFormTest : public QObject {
            m.numHinges = 1;
            m.hingeDist[1] = m.beamLength() / 2;
          },
-         [](ResultsWindow&) {},
-         [](const QString& message, const ResultsWindow&) {
+         [](ResultsWindowFixture&) {},
+         [](const QString& message, const ResultsWindowFixture&) {
            return message == QString::fromLatin1(kSingularSystemMessage);
          },
          false},
         {"a result too large to hold", "three-span-girder-us.dat",
          [](BeamModel& m) { m.modulusE = 1e-45f; },  // typed in the wrong units
-         [](ResultsWindow&) {},
-         [](const QString& message, const ResultsWindow&) {
+         [](ResultsWindowFixture&) {},
+         [](const QString& message, const ResultsWindowFixture&) {
            return message.startsWith(
                       QStringLiteral("The analysis was stopped because the deflection at ")) &&
                   message.contains(QStringLiteral("ksi and inch^4"));
          },
          false},
         {"a refused run", "three-span-girder-us.dat", [](BeamModel&) {},
-         [](ResultsWindow& w) { w.runSettings.truckIncrement = minimumIncrement(w.model) / 2; },
-         [](const QString& message, const ResultsWindow& w) {
+         [](ResultsWindowFixture& w) {
+           w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
+         },
+         [](const QString& message, const ResultsWindowFixture& w) {
            const auto refusal = runRefusal(w.model, w.runSettings);
            return refusal.has_value() && message == QString::fromStdString(refusal->message);
          },
@@ -213,9 +215,9 @@ class PostRunFormTest : public QObject {
     for (const Case& c : cases) {
       BeamModel model = example(c.example);
       c.spoilModel(model);
-      ResultsWindow w(model);
+      ResultsWindowFixture w(model);
       c.spoilRun(w);
-      QSignalSpy closed(&w.form, &PostRunForm::closed);
+      QSignalSpy closed(&w.form, &ResultsWindow::closed);
       QVERIFY2(!w.form.runAnalysis(), c.what);
       QVERIFY2(w.prompter.messages.size() == 1, c.what);
       QVERIFY2(c.explains(w.prompter.messages[0], w), qPrintable(w.prompter.messages[0]));
@@ -227,7 +229,7 @@ class PostRunFormTest : public QObject {
 
   void reactionErrorGridHasARowPerUnknown() {
     for (const char* name : {"hinged-beam-metric.dat", "three-span-girder-us.dat"}) {
-      ResultsWindow w(example(name));
+      ResultsWindowFixture w(example(name));
       QVERIFY(w.form.runAnalysis());
       int rows = 0;
       QString heading;
@@ -245,7 +247,7 @@ class PostRunFormTest : public QObject {
   }
 
   void initialMatrixWindowShowsTheCoresGrid() {
-    ResultsWindow w(example("hinged-beam-metric.dat"));
+    ResultsWindowFixture w(example("hinged-beam-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const TextGrid expected = initialMatrixGrid(w.model, w.form.results());
     TextGrid shown;
@@ -268,7 +270,7 @@ class PostRunFormTest : public QObject {
     const auto largest = static_cast<float>(largestReactionError(engineResults(model)));
     QVERIFY(largest > 0.0f);
     for (const bool below : {true, false}) {
-      ResultsWindow w(model);
+      ResultsWindowFixture w(model);
       w.settings.showReactionWarning = true;
       w.settings.reactionErrorWatch = below ? std::nextafter(largest, 0.0f) : largest;
       QVERIFY(w.form.runAnalysis());
@@ -280,7 +282,7 @@ class PostRunFormTest : public QObject {
   }
 
   void selectingABoundRowShowsItsGoverningTruck() {
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults& results = w.form.results();
     // The station of the largest upper moment comes from a truck.
@@ -313,7 +315,7 @@ class PostRunFormTest : public QObject {
   }
 
   void hoverReadsTheStationAndAClickSelectsIt() {
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     const RunResults& results = w.form.results();
     DisplayListView& moment = *w.form.diagrams()->surface(ResultDiagramsPanel::Surface::Moment);
@@ -339,7 +341,7 @@ class PostRunFormTest : public QObject {
   }
 
   void ctrlCCopiesTheSelectedRowsWithTheHeading() {
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.show();
     w.form.showTab(1, false);
@@ -359,7 +361,7 @@ class PostRunFormTest : public QObject {
 
   void exportWritesTheFileOrSaysWhyNot() {
     QTemporaryDir dir;
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const QString path = dir.filePath("results.csv");
     const QString missing = dir.filePath("no such folder/results.csv");
@@ -384,7 +386,7 @@ class PostRunFormTest : public QObject {
   }
 
   void printPreviewShowsTheReportOfTheRun() {
-    ResultsWindow w(example("three-span-girder-us.dat"));
+    ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
     QString shown;
     whenDialogOpens([&](QDialog& dialog) { shown = dialog.objectName(); });
@@ -393,7 +395,7 @@ class PostRunFormTest : public QObject {
   }
 
   void diagramOptionsRecomputeAtTheNewIncrement() {
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const float smallest = minimumIncrement(w.model);
     whenDialogOpens([&](QDialog& dialog) {
@@ -419,7 +421,7 @@ class PostRunFormTest : public QObject {
   // After Diagram Options no row is selected, and the Influence Line view shows none either, also
   // when the table takes the focus again (which makes its first cell current).
   void theInfluenceViewFollowsTheSelectionAfterDiagramOptions() {
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.showTab(1, false);
     w.form.selectRow(3);
@@ -444,11 +446,11 @@ class PostRunFormTest : public QObject {
   }
 
   void closingStoresThePlacementAndSaysSo() {
-    ResultsWindow w(example("simple-span-metric.dat"));
+    ResultsWindowFixture w(example("simple-span-metric.dat"));
     w.settings.windowPlacement.resultsLeft = 1500;
     w.settings.windowPlacement.resultsTop = 750;
     QVERIFY(w.form.runAnalysis());
-    QSignalSpy closed(&w.form, &PostRunForm::closed);
+    QSignalSpy closed(&w.form, &ResultsWindow::closed);
     w.form.move(w.form.pos() + QPoint(20, 10));
     w.action("mnuReturn").trigger();
     QCOMPARE(closed.count(), 1);
@@ -459,5 +461,5 @@ class PostRunFormTest : public QObject {
 
 }  // namespace tev::gui
 
-QTEST_MAIN(tev::gui::PostRunFormTest)
-#include "post_run_form_test.moc"
+QTEST_MAIN(tev::gui::ResultsWindowTest)
+#include "results_window_test.moc"

@@ -10,15 +10,15 @@
 #include <functional>
 #include <memory>
 
-#include "gui/ui/input/main_form.h"
+#include "gui/ui/input/input_window.h"
 #include "scripted_prompter.h"
 
 namespace tev::gui::test {
 
 // An Input Window with its own settings folder and a scripted Prompter.
-class MainFormFixture {
+class InputWindowFixture {
  public:
-  MainFormFixture() { restart(); }
+  InputWindowFixture() { restart(); }
 
   // Closes the window (as the user would, writing the settings) and opens a new one that reads
   // them, over a fresh model.
@@ -30,7 +30,7 @@ class MainFormFixture {
     settings = Settings{};
     run = RunSettings{};
     const std::string dir = settingsDir.path().toStdString();
-    form = std::make_unique<MainForm>(model, settings, run, prompter, SettingsPlaces{dir, dir});
+    form = std::make_unique<InputWindow>(model, settings, run, prompter, SettingsPlaces{dir, dir});
   }
 
   // Triggers the menu action `name` of the window.
@@ -64,7 +64,7 @@ class MainFormFixture {
   BeamModel model;
   Settings settings;
   RunSettings run;
-  std::unique_ptr<MainForm> form;
+  std::unique_ptr<InputWindow> form;
 };
 
 }  // namespace tev::gui::test

@@ -1,4 +1,4 @@
-#include "gui/ui/input/main_form.h"
+#include "gui/ui/input/input_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,7 +11,7 @@
 #include "core/files/start_up.h"
 #include "core/input/hints.h"
 #include "gui/ui/input/input_grid.h"
-#include "main_form_fixture.h"
+#include "input_window_fixture.h"
 #include "ui/input/page_fixture.h"
 
 namespace tev::gui {
@@ -37,23 +37,23 @@ void clickOk(QDialog& dialog) {
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class InputWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
   void startsWithTheTitleOfANewProject() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QCOMPARE(f.form->windowTitle(),
              QStringLiteral("TEV3.3 (TEV Version 3.3)               Input Window."));
     QCOMPARE(f.model.numSupports, int16_t{2});
   }
 
   void metricTwiceConvertsOnce() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     f.model.numSupports = 2;
     f.model.supportDist[2] = 100.0f;
     for (int i = 0; i < 2; ++i) {
-      test::MainFormFixture::whenDialogShows([](QDialog& d) {
+      test::InputWindowFixture::whenDialogShows([](QDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Loading Units Option"));
         d.findChild<QRadioButton*>(QStringLiteral("optKilo"))->setChecked(true);
         clickOk(d);
@@ -67,7 +67,7 @@ class MainFormTest : public QObject {
   }
 
   void olderFileShowsItsNoticeAndTheTitle() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     const QString path = f.writeFile(QStringLiteral("old.dat"),
                                      "\"TEV1.0\"\r\n2,1,0,1,0,29000,#FALSE#,0,0,0\r\n0\r\n60\r\n"
                                      "60,1.5\r\n30,500\r\n");
@@ -85,7 +85,7 @@ class MainFormTest : public QObject {
   }
 
   void badFileLeavesProjectAndTitle() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     const QString good = f.writeFile(QStringLiteral("good.dat"), kTwoSpans);
     QVERIFY(f.form->openProject(good));
     const BeamModel before = f.model;
@@ -100,7 +100,7 @@ class MainFormTest : public QObject {
   }
 
   void newOnAChangedProjectAsksFirst() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
     QVERIFY(f.form->openProject(path));
     f.model.pointLoadMag[1] = 750.0f;
@@ -130,7 +130,7 @@ class MainFormTest : public QObject {
   void anUntouchedProjectCountsAsUnchangedInEveryUnitSetting() {
     for (const bool metric : {false, true}) {
       for (const bool kilo : {false, true}) {
-        test::MainFormFixture f;
+        test::InputWindowFixture f;
         // The settings of a user who left the program in these units.
         f.form.reset();
         BeamModel units;
@@ -156,7 +156,7 @@ class MainFormTest : public QObject {
 
   // Project files and vehicle files remember their own folders.
   void projectAndVehicleDialogsKeepTheirOwnFolders() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(showActive(*f.form));
     f.form->showTab(InputTab::Trucks);
     auto* trucks = f.form->findChild<QLineEdit*>(QStringLiteral("txtNumTrucks"));
@@ -189,7 +189,7 @@ class MainFormTest : public QObject {
 
   // A hint longer than the status bar is elided, the whole of it in the tool tip.
   void aLongHintIsElidedWithTheWholeTextAsItsTip() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(showActive(*f.form));
     f.form->resize(400, f.form->height());
     auto* panel = f.form->findChild<QLabel*>(QStringLiteral("hintPanel"));
@@ -207,7 +207,7 @@ class MainFormTest : public QObject {
 
   // After New and Open every table's current cell is row 1, column 1.
   void newAndOpenStartEveryTableAtItsFirstCell() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     QVERIFY(showActive(*f.form));
     f.form->showTab(InputTab::Supports);
@@ -224,7 +224,7 @@ class MainFormTest : public QObject {
 
   // Ctrl+Z and Ctrl+Shift+Z in a count or text field are Edit > Undo and Redo.
   void undoKeysInAFieldUndoAndRedoTheProject() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     QVERIFY(showActive(*f.form));
     f.form->showTab(InputTab::Supports);
@@ -256,7 +256,7 @@ class MainFormTest : public QObject {
   }
 
   void undoBringsADeletedRowBackAndRedoRemovesItAgain() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     f.form->show();
     f.form->showTab(InputTab::Supports);
@@ -281,14 +281,14 @@ class MainFormTest : public QObject {
   }
 
   void runValidatesThenOpensTheResultsWindowAndReturnBringsThisBack() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     f.form->show();
     f.trigger("mnuRun");  // a new project has no modulus
     QCOMPARE(f.prompter.messages,
              QStringList{QStringLiteral("The modulus of elasticity must be greater than zero. ")});
 
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
-    test::MainFormFixture::whenDialogShows([](QDialog& d) {
+    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
       QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
       d.findChild<QLineEdit*>(QStringLiteral("txtIncrement"))->setText(QStringLiteral("7.5"));
       d.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->click();
@@ -308,7 +308,7 @@ class MainFormTest : public QObject {
   }
 
   void theSectionsRowMenuPastesATolvaRecord() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     f.form->show();
     f.form->showTab(InputTab::Sections);
@@ -338,9 +338,9 @@ class MainFormTest : public QObject {
   }
 
   void aboutOpensFromTheHelpMenu() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QString shown;
-    test::MainFormFixture::whenDialogShows([&shown](QDialog& d) {
+    test::InputWindowFixture::whenDialogShows([&shown](QDialog& d) {
       shown = d.findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
       d.accept();
     });
@@ -349,10 +349,10 @@ class MainFormTest : public QObject {
   }
 
   void settingsSurviveARestart() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
     QVERIFY(f.form->openProject(path));
-    test::MainFormFixture::whenDialogShows([](QDialog& d) {
+    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
       d.findChild<QRadioButton*>(QStringLiteral("optBase"))->setChecked(true);
       clickOk(d);
     });
@@ -373,5 +373,5 @@ class MainFormTest : public QObject {
 
 }  // namespace tev::gui
 
-QTEST_MAIN(tev::gui::MainFormTest)
-#include "main_form_test.moc"
+QTEST_MAIN(tev::gui::InputWindowTest)
+#include "input_window_test.moc"

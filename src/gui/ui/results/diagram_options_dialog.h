@@ -10,12 +10,12 @@ namespace tev::gui {
 
 // The Diagram Options dialog: shows the distance between graphed points and takes a new one, no
 // smaller than the smallest legal increment.
-class DiagramOptionForm : public QDialog {
+class DiagramOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  DiagramOptionForm(bool metric, float graphIncrement, float smallest, Prompter& prompter,
-                    QWidget* parent);
+  DiagramOptionsDialog(bool metric, float graphIncrement, float smallest, Prompter& prompter,
+                       QWidget* parent);
 
   // The increment accepted by OK.
   float graphIncrement() const { return increment_; }

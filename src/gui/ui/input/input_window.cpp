@@ -1,4 +1,4 @@
-#include "gui/ui/input/main_form.h"
+#include "gui/ui/input/input_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,8 +74,8 @@ class HintLabel : public QLabel {
 
 }  // namespace
 
-MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
-                   SettingsPlaces places, QWidget* parent)
+InputWindow::InputWindow(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
+                         SettingsPlaces places, QWidget* parent)
     : QMainWindow(parent),
       model_(model),
       settings_(settings),
@@ -108,8 +108,8 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
   statusBar()->addWidget(hint_, 1);
   connect(&context_, &InputContext::hint, hint_,
           [hint](const QString& text) { hint->setHint(text); });
-  connect(&context_, &InputContext::committed, this, &MainForm::onCommitted);
-  connect(&context_, &InputContext::viewChanged, this, &MainForm::redrawBeam);
+  connect(&context_, &InputContext::committed, this, &InputWindow::onCommitted);
+  connect(&context_, &InputContext::viewChanged, this, &InputWindow::redrawBeam);
 
   showWholeModel();
   placeAtSavedPosition();
@@ -119,9 +119,9 @@ MainForm::MainForm(BeamModel& model, Settings& settings, RunSettings& run, Promp
   }
 }
 
-MainForm::~MainForm() = default;
+InputWindow::~InputWindow() = default;
 
-void MainForm::buildCentre() {
+void InputWindow::buildCentre() {
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("tabInput"));
   pages_ = createInputPages(context_, tabs_);
@@ -133,7 +133,7 @@ void MainForm::buildCentre() {
   }
   tabs_->tabBar()->setMouseTracking(true);
   tabs_->tabBar()->installEventFilter(this);
-  connect(tabs_, &QTabWidget::currentChanged, this, &MainForm::redrawBeam);
+  connect(tabs_, &QTabWidget::currentChanged, this, &InputWindow::redrawBeam);
   auto* sections = static_cast<SectionsPage*>(pages_[tabIndex(InputTab::Sections)]);
   connect(sections, &SectionsPage::rowMenuAboutToShow, this,
           [this, sections](QMenu* menu, int row) {
@@ -177,7 +177,7 @@ void MainForm::buildCentre() {
   setTabOrder(tabs_, refLine_);
 }
 
-void MainForm::placeAtSavedPosition() {
+void InputWindow::placeAtSavedPosition() {
   // The window starts at its customary size, but wide enough that every tab's caption shows.
   const int tabsWidth = tabs_->tabBar()->sizeHint().width() + 16;
   resize(std::max(twipsToPixels(kStartWidth, *this), tabsWidth),
@@ -190,11 +190,11 @@ void MainForm::placeAtSavedPosition() {
   }
 }
 
-void MainForm::showTab(InputTab tab) {
+void InputWindow::showTab(InputTab tab) {
   tabs_->setCurrentIndex(tabIndex(tab));
 }
 
-void MainForm::showWholeModel() {
+void InputWindow::showWholeModel() {
   if (context_.activeTruck() > model_.numTrucks || context_.activeTruck() == 0) {
     context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
   }
@@ -208,7 +208,7 @@ void MainForm::showWholeModel() {
   redrawBeam();
 }
 
-void MainForm::toFirstCells() {
+void InputWindow::toFirstCells() {
   for (InputGrid* grid : findChildren<InputGrid*>()) {
     grid->setCurrentItemCell(1, 1);
     grid->scrollToTop();
@@ -216,21 +216,21 @@ void MainForm::toFirstCells() {
   redrawBeam();
 }
 
-void MainForm::onCommitted() {
+void InputWindow::onCommitted() {
   history_.record(model_);
   updateUndoActions();
   redrawBeam();
 }
 
-void MainForm::redrawBeam() {
+void InputWindow::redrawBeam() {
   beam_->refresh();
 }
 
-void MainForm::updateTitle() {
+void InputWindow::updateTitle() {
   setWindowTitle(QString::fromStdString(session_.title()));
 }
 
-void MainForm::closeEvent(QCloseEvent* event) {
+void InputWindow::closeEvent(QCloseEvent* event) {
   if (!confirmReplace()) {
     event->ignore();
     return;
@@ -244,14 +244,14 @@ void MainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+void InputWindow::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() == 1 && urls.first().isLocalFile()) {
     event->acceptProposedAction();
   }
 }
 
-void MainForm::dropEvent(QDropEvent* event) {
+void InputWindow::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.size() == 1 && urls.first().isLocalFile()) {
     event->acceptProposedAction();
@@ -259,7 +259,7 @@ void MainForm::dropEvent(QDropEvent* event) {
   }
 }
 
-bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+bool InputWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tabs_->tabBar()) {
     if (event->type() == QEvent::MouseMove) {
       context_.showHint(QString());

@@ -1,4 +1,4 @@
-#include "gui/ui/results/post_run_form.h"
+#include "gui/ui/results/results_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,7 +29,7 @@
 #include "core/results/results_window_texts.h"
 #include "gui/common/twips.h"
 #include "gui/ui/results/animated_run.h"
-#include "gui/ui/results/diagram_option_form.h"
+#include "gui/ui/results/diagram_options_dialog.h"
 #include "gui/ui/results/grid_dialog.h"
 #include "gui/ui/results/influence_view.h"
 #include "gui/ui/results/print_preview.h"
@@ -55,8 +55,8 @@ QString qs(const std::string& text) {
 
 }  // namespace
 
-PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings& runSettings,
-                         Prompter& prompter, QString projectPath, QWidget* parent)
+ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSettings& runSettings,
+                             Prompter& prompter, QString projectPath, QWidget* parent)
     : QMainWindow(parent),
       model_(model),
       settings_(settings),
@@ -76,8 +76,8 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
     page->setObjectName(QStringLiteral("tab") + qs(resultTabCaption(q)));
     tabs_[static_cast<std::size_t>(q)] = page;
     tabWidget_->addTab(page, qs(resultTabCaption(q)));
-    connect(page, &ResultTab::boundChosen, this, &PostRunForm::refillBound);
-    connect(page, &ResultTab::rowSelected, this, &PostRunForm::onRowSelected);
+    connect(page, &ResultTab::boundChosen, this, &ResultsWindow::refillBound);
+    connect(page, &ResultTab::rowSelected, this, &ResultsWindow::onRowSelected);
   }
   views_->setObjectName(QStringLiteral("tabViews"));
   views_->setDocumentMode(true);
@@ -111,15 +111,15 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
   connect(influence_, &InfluenceView::pointerText, this,
           [this](const QString& text) { showStatus(text.isEmpty() ? selectionStatus_ : text); });
   connect(influence_, &InfluenceView::pointerLeft, this, [this] { showStatus(selectionStatus_); });
-  connect(influence_, &InfluenceView::clickedAt, this, &PostRunForm::selectNearest);
+  connect(influence_, &InfluenceView::clickedAt, this, &ResultsWindow::selectNearest);
   buildMenus();
   connect(views_, &QTabWidget::currentChanged, this,
           [this](int index) { influenceAction_->setChecked(index == 1); });
 }
 
-PostRunForm::~PostRunForm() = default;
+ResultsWindow::~ResultsWindow() = default;
 
-void PostRunForm::buildMenus() {
+void ResultsWindow::buildMenus() {
   QMenuBar* bar = menuBar();
   auto addCommand = [&](const char* text, const char* name, auto slot) {
     QAction* action = bar->addAction(tr(text));
@@ -127,29 +127,29 @@ void PostRunForm::buildMenus() {
     connect(action, &QAction::triggered, this, slot);
     return action;
   };
-  addCommand("&Return", "mnuReturn", &PostRunForm::close);
-  addCommand("&Print Preview", "mnuPrintPreview", &PostRunForm::printPreview);
-  addCommand("&Export Results", "mnuExportResults", &PostRunForm::exportResults);
+  addCommand("&Return", "mnuReturn", &ResultsWindow::close);
+  addCommand("&Print Preview", "mnuPrintPreview", &ResultsWindow::printPreview);
+  addCommand("&Export Results", "mnuExportResults", &ResultsWindow::exportResults);
   diagramOptionsAction_ =
-      addCommand("&Diagram Options", "mnuDiagramOptions", &PostRunForm::diagramOptions);
+      addCommand("&Diagram Options", "mnuDiagramOptions", &ResultsWindow::diagramOptions);
   QMenu* view = bar->addMenu(QString::fromLatin1(influence::kInfluenceViewMenu));
   view->setObjectName(QStringLiteral("mnuView"));
   influenceAction_ = view->addAction(QString::fromLatin1(influence::kInfluenceViewCommand));
   influenceAction_->setObjectName(QStringLiteral("mnuInfluenceLine"));
   influenceAction_->setCheckable(true);
   influenceAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  connect(influenceAction_, &QAction::toggled, this, &PostRunForm::showInfluenceLine);
+  connect(influenceAction_, &QAction::toggled, this, &ResultsWindow::showInfluenceLine);
   QMenu* diagnostics = bar->addMenu(tr("Diagnostics"));
   diagnostics->setObjectName(QStringLiteral("mnuDiagnostics"));
   initialMatrixAction_ = diagnostics->addAction(tr("Show Initial Matrix"));
   initialMatrixAction_->setObjectName(QStringLiteral("mnuInitialMatrix"));
-  connect(initialMatrixAction_, &QAction::triggered, this, &PostRunForm::showInitialMatrix);
+  connect(initialMatrixAction_, &QAction::triggered, this, &ResultsWindow::showInitialMatrix);
   QAction* reactionError = diagnostics->addAction(tr("Show Reaction Error"));
   reactionError->setObjectName(QStringLiteral("mnuReactionError"));
-  connect(reactionError, &QAction::triggered, this, &PostRunForm::showReactionError);
+  connect(reactionError, &QAction::triggered, this, &ResultsWindow::showReactionError);
 }
 
-void PostRunForm::placeWindow() {
+void ResultsWindow::placeWindow() {
   setWindowState(Qt::WindowNoState);
   move(twipsToPixels(settings_.windowPlacement.resultsLeft, *this),
        twipsToPixels(settings_.windowPlacement.resultsTop, *this));
@@ -157,18 +157,18 @@ void PostRunForm::placeWindow() {
   setWindowTitle(qs(resultsWindowCaption(projectPath_.toStdString())));
 }
 
-void PostRunForm::setRunStatus(bool running) {
+void ResultsWindow::setRunStatus(bool running) {
   showStatus(running ? QString::fromLatin1(kRunStatusText) : QString(), running);
 }
 
-void PostRunForm::showStatus(const QString& text, bool bold) {
+void ResultsWindow::showStatus(const QString& text, bool bold) {
   QFont font = status_->font();
   font.setBold(bold);
   status_->setFont(font);
   status_->setText(text);
 }
 
-bool PostRunForm::runAnalysis() {
+bool ResultsWindow::runAnalysis() {
   if (const auto refusal = runRefusal(model_, runSettings_)) {
     prompter_.message(qs(refusal->message));
     close();
@@ -193,7 +193,7 @@ bool PostRunForm::runAnalysis() {
   running_ = true;
   AnimatedRun run(model_, runSettings_);
   run.setPaced(paced_);
-  connect(&run, &AnimatedRun::frameReady, this, &PostRunForm::showFrame);
+  connect(&run, &AnimatedRun::frameReady, this, &ResultsWindow::showFrame);
   const AnimatedRun::Outcome outcome = run.run(results_);
   running_ = false;
   progress_->hide();
@@ -222,7 +222,7 @@ bool PostRunForm::runAnalysis() {
   return true;
 }
 
-void PostRunForm::showFrame(const AnimationFrame& frame) {
+void ResultsWindow::showFrame(const AnimationFrame& frame) {
   if (frame.planned > 0) {
     progress_->show();
     progress_->setRange(0, static_cast<int>(frame.planned));
@@ -235,7 +235,7 @@ void PostRunForm::showFrame(const AnimationFrame& frame) {
                     frame.position.frontAxlePos);
 }
 
-void PostRunForm::showResults() {
+void ResultsWindow::showResults() {
   for (const Quantity q : kQuantities) {
     if (results_.truckRun) {
       const Bound b = initialBound(q);
@@ -250,7 +250,7 @@ void PostRunForm::showResults() {
   fitWidthToTables();
 }
 
-void PostRunForm::fitWidthToTables() {
+void ResultsWindow::fitWidthToTables() {
   int extra = 0;
   for (const ResultTab* page : tabs_) {
     const QTableWidget* grid = page->grid();
@@ -270,7 +270,7 @@ void PostRunForm::fitWidthToTables() {
   resize(width, height());
 }
 
-void PostRunForm::showTab(int index, bool lower) {
+void ResultsWindow::showTab(int index, bool lower) {
   if (index < 0 || index >= static_cast<int>(tabs_.size())) {
     return;
   }
@@ -283,17 +283,17 @@ void PostRunForm::showTab(int index, bool lower) {
   }
 }
 
-void PostRunForm::showInfluenceLine(bool shown) {
+void ResultsWindow::showInfluenceLine(bool shown) {
   if (views_->isTabEnabled(1)) {
     views_->setCurrentIndex(shown ? 1 : 0);
   }
 }
 
-void PostRunForm::selectRow(int row) {
+void ResultsWindow::selectRow(int row) {
   tab(static_cast<Quantity>(tabWidget_->currentIndex()))->selectRow(row);
 }
 
-void PostRunForm::refillBound(Quantity q, Bound b) {
+void ResultsWindow::refillBound(Quantity q, Bound b) {
   // The row the user had selected stays selected and shows the truck of the other bound.
   const int row = tab(q)->grid()->currentRow() + 1;
   tab(q)->showBound(boundResultTable(q, b, model_, results_), b);
@@ -304,7 +304,7 @@ void PostRunForm::refillBound(Quantity q, Bound b) {
   }
 }
 
-void PostRunForm::onRowSelected(Quantity q, int row) {
+void ResultsWindow::onRowSelected(Quantity q, int row) {
   diagrams_->markStation(rowDistance(q, row, model_, results_));
   const Bound b = results_.truckRun ? tab(q)->bound() : Bound::Upper;
   influence_->showRow(q, b, row);
@@ -316,7 +316,7 @@ void PostRunForm::onRowSelected(Quantity q, int row) {
   showStatus(selectionStatus_);
 }
 
-Quantity PostRunForm::quantityOf(int surface) const {
+Quantity ResultsWindow::quantityOf(int surface) const {
   switch (static_cast<ResultDiagramsPanel::Surface>(surface)) {
     case ResultDiagramsPanel::Surface::Shear:
       return Quantity::Shear;
@@ -330,7 +330,7 @@ Quantity PostRunForm::quantityOf(int surface) const {
   return static_cast<Quantity>(tabWidget_->currentIndex());
 }
 
-void PostRunForm::onPointerAt(int surface, float distance) {
+void ResultsWindow::onPointerAt(int surface, float distance) {
   if (running_) {
     return;
   }
@@ -339,14 +339,14 @@ void PostRunForm::onPointerAt(int surface, float distance) {
   }
 }
 
-void PostRunForm::onDiagramClicked(int surface, float distance) {
+void ResultsWindow::onDiagramClicked(int surface, float distance) {
   if (running_) {
     return;
   }
   selectNearest(quantityOf(surface), distance);
 }
 
-void PostRunForm::selectNearest(Quantity q, float distance) {
+void ResultsWindow::selectNearest(Quantity q, float distance) {
   const int row = nearestRow(q, distance, model_, results_);
   if (row == 0) {
     return;
@@ -355,21 +355,21 @@ void PostRunForm::selectNearest(Quantity q, float distance) {
   tab(q)->selectRow(row);
 }
 
-ExportHead PostRunForm::headNow() const {
+ExportHead ResultsWindow::headNow() const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return {projectPath_.toStdString(), runDateText(local), runTimeText(local)};
 }
 
-void PostRunForm::printPreview() {
+void ResultsWindow::printPreview() {
   const drawing::RunDiagrams diagrams = drawing::drawRunDiagrams(
       model_, results_, drawing::kResultDiagramWidth, drawing::kResultDiagramHeight);
   showPrintPreview(composeReport(model_, results_, headNow(), diagrams), settings_, prompter_,
                    this);
 }
 
-void PostRunForm::exportResults() {
+void ResultsWindow::exportResults() {
   const QFileInfo project(projectPath_);
   const QString proposed = projectPath_.isEmpty()
                                ? QString()
@@ -384,9 +384,9 @@ void PostRunForm::exportResults() {
   }
 }
 
-void PostRunForm::diagramOptions() {
-  DiagramOptionForm form(model_.unitSystem, runSettings_.graphIncrement, minimumIncrement(model_),
-                         prompter_, this);
+void ResultsWindow::diagramOptions() {
+  DiagramOptionsDialog form(model_.unitSystem, runSettings_.graphIncrement,
+                            minimumIncrement(model_), prompter_, this);
   if (form.exec() != QDialog::Accepted) {
     return;
   }
@@ -398,14 +398,14 @@ void PostRunForm::diagramOptions() {
   }
 }
 
-void PostRunForm::showInitialMatrix() {
+void ResultsWindow::showInitialMatrix() {
   GridDialog dialog(QString::fromLatin1(kInitialMatrixCaption), initialMatrixGrid(model_, results_),
                     0, this);
   dialog.setObjectName(QStringLiteral("initialmatrixform"));
   dialog.exec();
 }
 
-void PostRunForm::showReactionError() {
+void ResultsWindow::showReactionError() {
   GridDialog dialog(QString::fromLatin1(kReactionErrorCaption), reactionErrorGrid(model_, results_),
                     kReactionErrorColumnTwips, this);
   dialog.setObjectName(QStringLiteral("reactionerrorform"));
@@ -414,7 +414,7 @@ void PostRunForm::showReactionError() {
   dialog.exec();
 }
 
-void PostRunForm::closeEvent(QCloseEvent* event) {
+void ResultsWindow::closeEvent(QCloseEvent* event) {
   if (running_) {
     event->ignore();
     return;

@@ -14,12 +14,12 @@
 #include "gui/common/twips.h"
 #include "gui/ui/input/increment_dialog.h"
 #include "gui/ui/input/input_page.h"
+#include "gui/ui/input/input_window.h"
 #include "gui/ui/input/loading_units_dialog.h"
-#include "gui/ui/input/main_form.h"
 #include "gui/ui/input/reaction_error_option_dialog.h"
 #include "gui/ui/input/tolva_exchange.h"
 #include "gui/ui/input/tolva_location_dialog.h"
-#include "gui/ui/results/post_run_form.h"
+#include "gui/ui/results/results_window.h"
 
 namespace tev::gui {
 
@@ -38,18 +38,18 @@ QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
 
 }  // namespace
 
-void MainForm::buildMenus() {
+void InputWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("menu_file"));
   connect(addMenuAction(file, QStringLiteral("&New"), "menu_new", QKeySequence::New),
-          &QAction::triggered, this, &MainForm::newProject);
+          &QAction::triggered, this, &InputWindow::newProject);
   connect(addMenuAction(file, QStringLiteral("&Open..."), "menu_open", QKeySequence::Open),
-          &QAction::triggered, this, &MainForm::openWithDialog);
+          &QAction::triggered, this, &InputWindow::openWithDialog);
   connect(addMenuAction(file, QStringLiteral("&Save"), "menu_save", QKeySequence::Save),
-          &QAction::triggered, this, &MainForm::save);
+          &QAction::triggered, this, &InputWindow::save);
   connect(addMenuAction(file, QStringLiteral("Save &As..."), "menu_saveas",
                         QKeySequence(QStringLiteral("Ctrl+Shift+S"))),
-          &QAction::triggered, this, &MainForm::saveAs);
+          &QAction::triggered, this, &InputWindow::saveAs);
   file->addSeparator();
   for (int k = 0; k < 4; ++k) {
     recent_[k] = addMenuAction(file, QString(), "");
@@ -58,15 +58,15 @@ void MainForm::buildMenus() {
   }
   file->addSeparator();
   connect(addMenuAction(file, QStringLiteral("E&xit"), "menu_exit", QKeySequence::Quit),
-          &QAction::triggered, this, &MainForm::close);
+          &QAction::triggered, this, &InputWindow::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   undo_ = addMenuAction(edit, QStringLiteral("&Undo"), "menu_undo", QKeySequence::Undo);
   redo_ = addMenuAction(edit, QStringLiteral("&Redo"), "menu_redo");
   redo_->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
-  connect(undo_, &QAction::triggered, this, &MainForm::undo);
-  connect(redo_, &QAction::triggered, this, &MainForm::redo);
+  connect(undo_, &QAction::triggered, this, &InputWindow::undo);
+  connect(redo_, &QAction::triggered, this, &InputWindow::redo);
 
   QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
   english_ = addMenuAction(units, QStringLiteral("English"), "mnuEnglish");
@@ -78,7 +78,7 @@ void MainForm::buildMenus() {
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   connect(addMenuAction(options, QStringLiteral("Reaction Error"), "mnuReactionError"),
-          &QAction::triggered, this, &MainForm::reactionErrorOption);
+          &QAction::triggered, this, &InputWindow::reactionErrorOption);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   connect(addMenuAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
@@ -101,10 +101,10 @@ void MainForm::buildMenus() {
   runAction->setShortcut(QKeySequence(Qt::Key_F5));
   // A shortcut on a menu-bar entry needs the window to own the action too.
   addAction(runAction);
-  connect(runAction, &QAction::triggered, this, &MainForm::run);
+  connect(runAction, &QAction::triggered, this, &InputWindow::run);
 }
 
-bool MainForm::confirmReplace() {
+bool InputWindow::confirmReplace() {
   commitEdits();
   if (!session_.isChanged(model_)) {
     return true;
@@ -120,7 +120,7 @@ bool MainForm::confirmReplace() {
   return false;
 }
 
-void MainForm::newProject() {
+void InputWindow::newProject() {
   if (!confirmReplace()) {
     return;
   }
@@ -130,7 +130,7 @@ void MainForm::newProject() {
   toFirstCells();
 }
 
-void MainForm::openWithDialog() {
+void InputWindow::openWithDialog() {
   if (!confirmReplace()) {
     return;
   }
@@ -140,7 +140,7 @@ void MainForm::openWithDialog() {
   }
 }
 
-void MainForm::openRecent(int k) {
+void InputWindow::openRecent(int k) {
   const QString path = QString::fromStdString(settings_.recentFiles[static_cast<std::size_t>(k)]);
   if (path.isEmpty() || !confirmReplace()) {
     return;
@@ -148,11 +148,11 @@ void MainForm::openRecent(int k) {
   openPath(path);
 }
 
-bool MainForm::openProject(const QString& path) {
+bool InputWindow::openProject(const QString& path) {
   return confirmReplace() && openPath(path);
 }
 
-bool MainForm::openPath(const QString& path) {
+bool InputWindow::openPath(const QString& path) {
   const ProjectReadResult result = session_.open(path.toStdString(), model_);
   if (!result.notice.empty()) {
     prompter_.message(QString::fromStdString(result.notice));
@@ -169,7 +169,7 @@ bool MainForm::openPath(const QString& path) {
   return true;
 }
 
-QString MainForm::projectProposal() const {
+QString InputWindow::projectProposal() const {
   if (!session_.path().empty()) {
     return QString::fromStdString(session_.path());
   }
@@ -181,7 +181,7 @@ QString MainForm::projectProposal() const {
   return QDir::currentPath();
 }
 
-bool MainForm::save() {
+bool InputWindow::save() {
   commitEdits();
   if (session_.path().empty()) {
     return saveAs();
@@ -194,7 +194,7 @@ bool MainForm::save() {
   return true;
 }
 
-bool MainForm::saveAs() {
+bool InputWindow::saveAs() {
   commitEdits();
   const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension, projectProposal());
   if (path.isEmpty()) {
@@ -209,7 +209,7 @@ bool MainForm::saveAs() {
   return true;
 }
 
-void MainForm::updateRecentFiles() {
+void InputWindow::updateRecentFiles() {
   for (std::size_t k = 0; k < recent_.size(); ++k) {
     const QString path = QString::fromStdString(settings_.recentFiles[k]);
     recent_[k]->setText(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -217,7 +217,7 @@ void MainForm::updateRecentFiles() {
   }
 }
 
-void MainForm::chooseUnits(bool metric) {
+void InputWindow::chooseUnits(bool metric) {
   commitEdits();
   if (const auto refusal = unitSwitchRefusal(model_, metric)) {
     prompter_.message(QString::fromStdString(*refusal));
@@ -233,18 +233,18 @@ void MainForm::chooseUnits(bool metric) {
   showWholeModel();
 }
 
-void MainForm::showUnitsMenu(bool metric) {
+void InputWindow::showUnitsMenu(bool metric) {
   english_->setChecked(!metric);
   metric_->setChecked(metric);
 }
 
-void MainForm::reactionErrorOption() {
+void InputWindow::reactionErrorOption() {
   ReactionErrorOptionDialog dialog(settings_, model_.unitSystem, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
   dialog.exec();
 }
 
-void MainForm::undo() {
+void InputWindow::undo() {
   // What is still being typed is a change too, and the first to be undone.
   commitEdits();
   if (history_.canUndo()) {
@@ -253,7 +253,7 @@ void MainForm::undo() {
   }
 }
 
-void MainForm::redo() {
+void InputWindow::redo() {
   commitEdits();
   if (history_.canRedo()) {
     model_ = history_.redo();
@@ -261,18 +261,18 @@ void MainForm::redo() {
   }
 }
 
-void MainForm::updateUndoActions() {
+void InputWindow::updateUndoActions() {
   undo_->setEnabled(history_.canUndo());
   redo_->setEnabled(history_.canRedo());
 }
 
-void MainForm::commitEdits() {
+void InputWindow::commitEdits() {
   for (InputPage* page : pages_) {
     page->commitPending();
   }
 }
 
-void MainForm::run() {
+void InputWindow::run() {
   commitEdits();
   if (const auto failure = validateInput(model_)) {
     prompter_.message(QString::fromStdString(*failure));
@@ -286,12 +286,12 @@ void MainForm::run() {
   openResults();
 }
 
-PostRunForm* MainForm::openResults() {
+ResultsWindow* InputWindow::openResults() {
   // A window of its own, so that hiding this one leaves it on screen.
-  auto* results =
-      new PostRunForm(model_, settings_, run_, prompter_, QString::fromStdString(session_.path()));
+  auto* results = new ResultsWindow(model_, settings_, run_, prompter_,
+                                    QString::fromStdString(session_.path()));
   results->setAttribute(Qt::WA_DeleteOnClose);
-  connect(results, &PostRunForm::closed, this, &MainForm::show);
+  connect(results, &ResultsWindow::closed, this, &InputWindow::show);
   hide();
   return results->runAnalysis() ? results : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "gui/ui/results/diagram_option_form.h"
+#include "gui/ui/results/diagram_options_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,8 +9,8 @@
 
 namespace tev::gui {
 
-DiagramOptionForm::DiagramOptionForm(bool metric, float graphIncrement, float smallest,
-                                     Prompter& prompter, QWidget* parent)
+DiagramOptionsDialog::DiagramOptionsDialog(bool metric, float graphIncrement, float smallest,
+                                           Prompter& prompter, QWidget* parent)
     : QDialog(parent),
       prompter_(prompter),
       increment_(graphIncrement),
@@ -28,7 +28,7 @@ DiagramOptionForm::DiagramOptionForm(bool metric, float graphIncrement, float sm
   form->addRow(QString::fromStdString(texts.currentLabel), current);
   form->addRow(QString::fromStdString(texts.newLabel), entry_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &DiagramOptionForm::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &DiagramOptionsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -36,7 +36,7 @@ DiagramOptionForm::DiagramOptionForm(bool metric, float graphIncrement, float sm
   layout->addWidget(buttons);
 }
 
-void DiagramOptionForm::accept() {
+void DiagramOptionsDialog::accept() {
   const IncrementChoice choice = readGraphIncrement(entry_->text().toStdString(), smallest_);
   if (!choice.increment) {
     prompter_.message(QString::fromStdString(choice.message));

@@ -24,20 +24,20 @@ namespace tev::gui {
 class DisplayListView;
 class HelpContents;
 class InputPage;
-class PostRunForm;
+class ResultsWindow;
 class ReferenceLineBar;
 class TolvaExchange;
 
 // The Input Window, `mainform`: the project in seven tabs, the beam drawn beneath them, the
 // reference line, the menus and the status bar. It reads the settings when it is made and writes
 // them when it closes; it owns the project for the life of the program.
-class MainForm : public QMainWindow {
+class InputWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainForm(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
-           SettingsPlaces places, QWidget* parent = nullptr);
-  ~MainForm() override;
+  InputWindow(BeamModel& model, Settings& settings, RunSettings& run, Prompter& prompter,
+              SettingsPlaces places, QWidget* parent = nullptr);
+  ~InputWindow() override;
 
   // Opens `path` as File > Open does after its dialog (the command line, a dropped file). The
   // changed project is offered for saving first. False when nothing was opened.
@@ -46,7 +46,7 @@ class MainForm : public QMainWindow {
   // Opens the Results Window, which runs the validated project at the increments of the run
   // settings, and hides this window while it is open. The Results Window when the run gave
   // results; nothing when it ended without (it has then closed and this window shows again).
-  PostRunForm* openResults();
+  ResultsWindow* openResults();
   InputContext& context() { return context_; }
 
  protected:

@@ -26,13 +26,13 @@ struct AnimationFrame;
 // and the shear, moment and deflection diagrams or in their place the Influence Line view of the
 // selected row, and offers export, print preview, the diagram increment and the diagnostic
 // windows. The results live as long as the window.
-class PostRunForm : public QMainWindow {
+class ResultsWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  PostRunForm(const BeamModel& model, Settings& settings, RunSettings& runSettings,
-              Prompter& prompter, QString projectPath, QWidget* parent = nullptr);
-  ~PostRunForm() override;
+  ResultsWindow(const BeamModel& model, Settings& settings, RunSettings& runSettings,
+                Prompter& prompter, QString projectPath, QWidget* parent = nullptr);
+  ~ResultsWindow() override;
 
   // Runs the analysis while the window opens (the status line in bold, the window's placement
   // and caption, the animation of a truck run, Escape). Returns false when the run ended without
