@@ -5,6 +5,9 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tev::cli {
 namespace {
@@ -39,42 +42,47 @@ TEST(CliOptions, ReadsEveryOption) {
 }
 
 TEST(CliOptions, RefusesWhatItCannotRead) {
-  const std::vector<std::vector<std::string>> bad = {
-      {},
-      {"walk", "beam.dat"},
-      {"run"},
-      {"run", "a.dat", "b.dat"},
-      {"run", "a.dat", "--increment"},
-      {"run", "a.dat", "--increment", "0.5m"},
-      {"run", "a.dat", "--watch", "1e999"},
-      {"run", "a.dat", "--engine", "quick"},
-      {"run", "a.dat", "--envelopes", "fine"},
-      {"run", "a.dat", "--envelopes"},
-      {"run", "a.dat", "--envelopes", "exact", "--engine", "reference"},
-      {"run", "a.dat", "--colour"},
-      {"run", "a.dat", "--report"},
-      {"run", "a.dat", "--report", ""},
-      {"run", "a.dat", "--csv", ""},
-      {"run", "a.dat", "--csv", "-", "--report", "-"},
-      {"influence", "a.dat", "--at", "1", "--quantity", "shear", "--csv", ""},
-      {"run", "a.dat", "--json"},
-      {"run", "a.dat", "--json", ""},
-      {"run", "a.dat", "--csv", "-", "--json", "-"},
-      {"run", "a.dat", "--json", "-", "--report", "-"},
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{}, "no command given"},
+      {{"walk", "beam.dat"}, "unknown command \"walk\""},
+      {{"run"}, "no project file given"},
+      {{"run", "a.dat", "b.dat"}, "only one project file may be given"},
+      {{"run", "a.dat", "--increment"}, "--increment needs a value"},
+      {{"run", "a.dat", "--increment", "0.5m"}, "--increment needs a number, not \"0.5m\""},
+      {{"run", "a.dat", "--watch", "1e999"}, "--watch needs a number, not \"1e999\""},
+      {{"run", "a.dat", "--engine", "quick"}, "--engine is reference or fast, not \"quick\""},
+      {{"run", "a.dat", "--colour"}, "unknown option \"--colour\""},
+      {{"run", "a.dat", "--report"}, "--report needs a value"},
+      {{"run", "a.dat", "--report", ""}, "--report needs a file name"},
+      {{"run", "a.dat", "--csv", ""}, "--csv needs a file name"},
+      {{"run", "a.dat", "--csv", "-", "--report", "-"},
+       "only one of --csv, --json and --report can write to standard output"},
+      {{"influence", "a.dat", "--at", "1", "--quantity", "shear", "--csv", ""},
+       "--csv needs a file name"},
+      {{"run", "a.dat", "--json"}, "--json needs a value"},
+      {{"run", "a.dat", "--json", ""}, "--json needs a file name"},
+      {{"run", "a.dat", "--csv", "-", "--json", "-"},
+       "only one of --csv, --json and --report can write to standard output"},
+      {{"run", "a.dat", "--json", "-", "--report", "-"},
+       "only one of --csv, --json and --report can write to standard output"},
+      {{"run", "a.dat", "--envelopes", "fine"}, "--envelopes is exact or stepped, not \"fine\""},
+      {{"run", "a.dat", "--envelopes"}, "--envelopes needs a value"},
+      {{"run", "a.dat", "--envelopes", "exact", "--engine", "reference"},
+       "--engine reference steps the trucks; it does not go with --envelopes exact"},
       // The diagrams are several files: a folder, never standard output.
-      {"run", "a.dat", "--diagrams"},
-      {"run", "a.dat", "--diagrams", ""},
-      {"run", "a.dat", "--diagrams", "-"},
-      {"influence", "a.dat", "--at", "1", "--quantity", "shear", "--diagrams", "-"},
+      {{"run", "a.dat", "--diagrams"}, "--diagrams needs a value"},
+      {{"run", "a.dat", "--diagrams", ""}, "--diagrams needs a folder name"},
+      {{"run", "a.dat", "--diagrams", "-"}, "--diagrams needs a folder name"},
+      {{"influence", "a.dat", "--at", "1", "--quantity", "shear", "--diagrams", "-"},
+       "--diagrams needs a folder name"},
   };
-  for (const auto& args : bad) {
+  for (const auto& [args, error] : bad) {
     const ParsedCommand parsed = parseCommandLine(args);
     EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Error) << ::testing::PrintToString(args);
-    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_EQ(parsed.error, error) << ::testing::PrintToString(args);
   }
   EXPECT_EQ(parseCommandLine({"--help"}).kind, ParsedCommand::Kind::Help);
   EXPECT_EQ(parseCommandLine({"--version"}).kind, ParsedCommand::Kind::Version);
-  EXPECT_EQ(parseCommandLine({"run", "a.dat", "--csv", ""}).error, "--csv needs a file name");
   EXPECT_EQ(parseCommandLine({"run", "a.dat", "--report", "-"}).run.report, "-");
   EXPECT_TRUE(parseCommandLine({"run", "a.dat", "--check-step"}).run.checkStep);
   EXPECT_EQ(parseCommandLine({"run", "a.dat"}).run.envelopes, EnvelopeChoice::Stepped);
@@ -106,22 +114,30 @@ TEST(CliOptions, ReadsAnInfluenceLine) {
   EXPECT_EQ(support.influence.quantity, Quantity::Reaction);
   EXPECT_EQ(support.influence.csv, "-");
 
-  const std::vector<std::vector<std::string>> bad = {
-      {"influence", "beam.dat", "--at", "1"},
-      {"influence", "beam.dat", "--quantity", "moment"},
-      {"influence", "beam.dat", "--at", "1", "--support", "1", "--quantity", "moment"},
-      {"influence", "beam.dat", "--support", "1", "--quantity", "moment"},
-      {"influence", "beam.dat", "--at", "1", "--quantity", "reaction"},
-      {"influence", "beam.dat", "--at", "1", "--quantity", "torque"},
-      {"influence", "beam.dat", "--support", "0", "--quantity", "reaction"},
-      {"influence", "beam.dat", "--support", "1.5", "--quantity", "reaction"},
-      {"influence", "--at", "1", "--quantity", "moment"},
-      {"influence", "beam.dat", "--at", "1", "--quantity", "moment", "--truck"},
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"influence", "beam.dat", "--at", "1"}, "--quantity is needed"},
+      {{"influence", "beam.dat", "--quantity", "moment"},
+       "either --support N or --at X is needed, not both"},
+      {{"influence", "beam.dat", "--at", "1", "--support", "1", "--quantity", "moment"},
+       "either --support N or --at X is needed, not both"},
+      {{"influence", "beam.dat", "--support", "1", "--quantity", "moment"},
+       "--support goes with --quantity reaction, --at with the other quantities"},
+      {{"influence", "beam.dat", "--at", "1", "--quantity", "reaction"},
+       "--support goes with --quantity reaction, --at with the other quantities"},
+      {{"influence", "beam.dat", "--at", "1", "--quantity", "torque"},
+       "--quantity is reaction, shear, moment, deflection or rotation, not \"torque\""},
+      {{"influence", "beam.dat", "--support", "0", "--quantity", "reaction"},
+       "--support needs a number from 1, not \"0\""},
+      {{"influence", "beam.dat", "--support", "1.5", "--quantity", "reaction"},
+       "--support needs a number from 1, not \"1.5\""},
+      {{"influence", "--at", "1", "--quantity", "moment"}, "no project file given"},
+      {{"influence", "beam.dat", "--at", "1", "--quantity", "moment", "--truck"},
+       "--truck needs a value"},
   };
-  for (const auto& args : bad) {
+  for (const auto& [args, error] : bad) {
     const ParsedCommand parsed = parseCommandLine(args);
     EXPECT_EQ(parsed.kind, ParsedCommand::Kind::Error) << ::testing::PrintToString(args);
-    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_EQ(parsed.error, error) << ::testing::PrintToString(args);
   }
 }
 

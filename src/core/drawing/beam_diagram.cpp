@@ -157,4 +157,23 @@ DisplayList drawBeamDiagram(const BeamModel& model, const BeamDiagramState& stat
   return canvas.take();
 }
 
+Highlight highlightOfTab(InputTab tab) {
+  switch (tab) {
+    case InputTab::Supports:
+      return Highlight::Support;
+    case InputTab::Sections:
+      return Highlight::Section;
+    case InputTab::PointLoads:
+      return Highlight::PointLoad;
+    case InputTab::DistLoads:
+      return Highlight::DistLoad;
+    case InputTab::Trucks:
+      return Highlight::Axle;
+    case InputTab::Project:
+    case InputTab::Hinges:
+      break;
+  }
+  return Highlight::None;
+}
+
 }  // namespace tev::drawing

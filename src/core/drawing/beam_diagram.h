@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing/display_list.h"
+#include "core/input/input_tabs.h"
 #include "core/model/beam_model.h"
 
 namespace tev::drawing {
@@ -9,6 +10,9 @@ namespace tev::drawing {
 // current tab to it (Supports, Sections, Point Loads, Distributed Loads, the truck's axle table;
 // every other tab gives None).
 enum class Highlight { None, Support, Section, PointLoad, DistLoad, Axle };
+
+// The item of the current row that the beam diagram draws in red while `tab` is shown.
+Highlight highlightOfTab(InputTab tab);
 
 // What the beam diagram reads from the Input Window besides the model.
 struct BeamDiagramState {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include "core/engine/run_frames.h"
 #include "core/engine/run_refusal.h"
 #include "core/engine/run_results.h"

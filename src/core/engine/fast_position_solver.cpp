@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/engine/envelopes.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
 #include "core/engine/station_terms.h"
 #include "core/engine/truck_position.h"
 

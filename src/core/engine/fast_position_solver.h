@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "core/engine/axle_kernel_table.h"
 #include "core/engine/fast_run_tables.h"
 #include "core/engine/run_results.h"
+#include "core/engine/solver.h"
 #include "core/engine/station_terms.h"
 #include "core/engine/truck_positions.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

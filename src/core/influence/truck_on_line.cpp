@@ -1,8 +1,13 @@
 #include "core/influence/truck_on_line.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/engine/truck_position.h"
 #include "core/engine/truck_positions.h"
+#include "core/influence/cubic.h"
 #include "core/influence/line_scan.h"
+#include "core/text/number_parse.h"
 
 namespace tev::influence {
 

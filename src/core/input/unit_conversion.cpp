@@ -82,6 +82,26 @@ std::optional<std::string> unitConversionRefusal(const BeamModel& model, bool me
          " units. The units stay as they were.";
 }
 
+std::optional<std::string> unitSwitchRefusal(const BeamModel& model, bool metric) {
+  if (model.unitSystem == metric) {
+    return std::nullopt;
+  }
+  return unitConversionRefusal(model, metric);
+}
+
+void switchUnits(BeamModel& model, bool metric, bool kiloForce) {
+  const bool converting = model.unitSystem != metric;
+  model.unitSystem = metric;
+  model.forceUnit = kiloForce;
+  if (converting) {
+    if (metric) {
+      convertToMetric(model);
+    } else {
+      convertToEnglish(model);
+    }
+  }
+}
+
 std::string modulusLabel(bool metric) {
   return metric ? "Modulus of Elasticity (MPa)" : "Modulus of Elasticity (ksi.)";
 }

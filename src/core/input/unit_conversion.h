@@ -19,6 +19,14 @@ void convertToEnglish(BeamModel& model);
 // because a converted value would lie beyond single precision; nothing when the conversion can go.
 std::optional<std::string> unitConversionRefusal(const BeamModel& model, bool metric);
 
+// Choosing a unit system from the menu: the message refusing the choice, or nothing when it can
+// go. Choosing the system in use converts nothing and is never refused.
+std::optional<std::string> unitSwitchRefusal(const BeamModel& model, bool metric);
+
+// Puts the model in the chosen unit system with the chosen force unit (kilo or not); when the
+// system changes, every counted value is converted to it.
+void switchUnits(BeamModel& model, bool metric, bool kiloForce);
+
 // The caption of the modulus of elasticity field.
 std::string modulusLabel(bool metric);
 

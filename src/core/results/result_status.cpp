@@ -105,6 +105,34 @@ std::string boundRowStatus(Quantity q, Bound b, int row, const BeamModel& model,
          directionText(bound.dir[row]);
 }
 
+float rowDistance(Quantity q, int row, const BeamModel& model, const RunResults& results) {
+  return q == Quantity::Reaction ? model.supportDist[row] : results.stationDist[row];
+}
+
+int nearestRow(Quantity q, float distance, const BeamModel& model, const RunResults& results) {
+  return q == Quantity::Reaction ? nearestSupport(model, distance)
+                                 : nearestStation(results, distance);
+}
+
+std::optional<std::string> pointerStatus(Quantity q, float distance, const BeamModel& model,
+                                         const RunResults& results) {
+  const int station = nearestStation(results, distance);
+  if (station == 0) {
+    return std::nullopt;
+  }
+  return stationStatus(q == Quantity::Reaction ? Quantity::Shear : q, station, model, results);
+}
+
+RowSelection rowSelection(Quantity q, Bound b, int row, const BeamModel& model,
+                          const RunResults& results) {
+  if (!results.truckRun) {
+    return {q == Quantity::Reaction ? std::string() : stationStatus(q, row, model, results)};
+  }
+  const Envelope& bound = envelopeOf(results, q, b);
+  return {boundRowStatus(q, b, row, model, results), bound.truck[row], bound.dir[row],
+          bound.pos[row]};
+}
+
 std::string tabSeparatedText(const ResultTable& table, const std::vector<int>& rows) {
   std::string text;
   appendLine(text, table.heading);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,30 @@ std::string stationStatus(Quantity q, int station, const BeamModel& model,
 // value, and the truck, front-axle position and direction behind it.
 std::string boundRowStatus(Quantity q, Bound b, int row, const BeamModel& model,
                            const RunResults& results);
+
+// The distance along the beam of row `row` of q's table: a support's for the reactions, a
+// station's otherwise.
+float rowDistance(Quantity q, int row, const BeamModel& model, const RunResults& results);
+
+// The row of q's table nearest to a distance: the nearest support for the reactions, the nearest
+// station otherwise; 0 when there is none.
+int nearestRow(Quantity q, float distance, const BeamModel& model, const RunResults& results);
+
+// The status line for the pointer at a distance over a diagram of q; nothing without stations.
+// The reactions have no curve of their own: with them shown, the pointer reads the shear.
+std::optional<std::string> pointerStatus(Quantity q, float distance, const BeamModel& model,
+                                         const RunResults& results);
+
+// What selecting row `row` of q's table shows: its status line (none for a reaction of a
+// fixed-load run) and, after a truck run, the truck behind bound b's value at that row.
+struct RowSelection {
+  std::string status;
+  int truck = 0;
+  Direction direction = Direction::None;
+  float frontAxlePos = 0.0f;
+};
+RowSelection rowSelection(Quantity q, Bound b, int row, const BeamModel& model,
+                          const RunResults& results);
 
 // The table as tab-separated text for a spreadsheet: the heading row, then the rows given (from
 // 1; all rows when empty), each cell without the blank that pads a number, lines ending in "\n".

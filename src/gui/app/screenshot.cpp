@@ -44,7 +44,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   }
   input.show();
   if (!options.results) {
-    input.showTab(options.tab);
+    input.showTab(static_cast<InputTab>(options.tab));
     return writeImage(input, options.screenshot, err);
   }
   if (const auto failure = validateInput(model)) {

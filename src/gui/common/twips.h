@@ -4,16 +4,16 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "core/model/twips.h"
+
 namespace tev::gui {
 
-// The program's layout is given in twips, 1440 to the inch; the screen's logical DPI turns them
-// into pixels (15 twips a pixel at 96 DPI).
+// Twips on a device, at its horizontal logical DPI.
 inline int twipsToPixels(int twips, const QPaintDevice& device) {
-  return (twips * device.logicalDpiX() + 720) / 1440;
+  return ::tev::twipsToPixels(twips, device.logicalDpiX());
 }
 inline int pixelsToTwips(int pixels, const QPaintDevice& device) {
-  const int dpi = device.logicalDpiX();
-  return dpi > 0 ? (pixels * 1440 + dpi / 2) / dpi : pixels * 15;
+  return ::tev::pixelsToTwips(pixels, device.logicalDpiX());
 }
 
 // Moves a dialog to `right` and `down` twips from the top left corner of `window`.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "drawing/list_queries.h"
 #include "engine/beam_fixtures.h"
 
@@ -225,6 +227,18 @@ TEST(BeamDiagram, NonsenseInTheModelNeverBreaksTheDrawing) {
   m.sectionInertia[1] = std::numeric_limits<float>::infinity();
   const DisplayList list = draw(m, {.activeTruck = 7, .highlight = Highlight::PointLoad, .row = 1});
   EXPECT_FALSE(list.items.empty());
+}
+
+TEST(BeamDiagram, EachTabHighlightsTheItemOfItsTable) {
+  const std::pair<InputTab, Highlight> cases[] = {
+      {InputTab::Project, Highlight::None},         {InputTab::Supports, Highlight::Support},
+      {InputTab::Sections, Highlight::Section},     {InputTab::Hinges, Highlight::None},
+      {InputTab::PointLoads, Highlight::PointLoad}, {InputTab::DistLoads, Highlight::DistLoad},
+      {InputTab::Trucks, Highlight::Axle},
+  };
+  for (const auto& [tab, highlight] : cases) {
+    EXPECT_EQ(highlightOfTab(tab), highlight) << tabIndex(tab);
+  }
 }
 
 }  // namespace

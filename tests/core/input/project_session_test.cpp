@@ -1,5 +1,4 @@
 #include "core/input/project_session.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -86,6 +86,42 @@ TEST(UnitConversion, AValueBeyondSinglePrecisionOnceConvertedRefusesTheConversio
   }
 }
 
+TEST(UnitConversion, ASwitchConvertsOnlyWhenTheSystemChangesAndAlwaysTakesTheForceUnit) {
+  struct Case {
+    bool fromMetric;
+    bool toMetric;
+    bool kilo;
+    float supportDist;
+  };
+  const Case cases[] = {
+      {false, true, true, 30.48f},
+      {false, true, false, 30.48f},
+      {true, false, false, static_cast<float>(100.0 * 3.2808)},
+      {false, false, true, 100.0f},
+      {true, true, false, 100.0f},
+  };
+  for (const Case& c : cases) {
+    BeamModel m;
+    initNewProject(m);
+    m.unitSystem = c.fromMetric;
+    m.forceUnit = !c.kilo;
+    m.supportDist[2] = 100.0f;
+    switchUnits(m, c.toMetric, c.kilo);
+    EXPECT_EQ(m.unitSystem, c.toMetric);
+    EXPECT_EQ(m.forceUnit, c.kilo);
+    EXPECT_EQ(m.supportDist[2], c.supportDist) << c.fromMetric << " to " << c.toMetric;
+  }
+}
+
+TEST(UnitConversion, OnlyAChangeOfSystemCanBeRefused) {
+  BeamModel m;
+  initNewProject(m);
+  m.sectionInertia[1] = 1e33f;
+  EXPECT_EQ(unitSwitchRefusal(m, false), std::nullopt);
+  EXPECT_EQ(unitSwitchRefusal(m, true), unitConversionRefusal(m, true));
+  EXPECT_NE(unitSwitchRefusal(m, true), std::nullopt);
+}
+
 TEST(UnitConversion, ModulusLabel) {
   EXPECT_EQ(modulusLabel(false), "Modulus of Elasticity (ksi.)");
   EXPECT_EQ(modulusLabel(true), "Modulus of Elasticity (MPa)");

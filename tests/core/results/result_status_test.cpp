@@ -86,6 +86,56 @@ TEST(ResultStatus, BoundRowStatusNamesTheGoverningTruck) {
             "on the beam)");
 }
 
+TEST(ResultStatus, TheReactionsRowsAreSupportsAndEveryOtherTablesRowsAreStations) {
+  Fixture f;
+  EXPECT_EQ(rowDistance(Quantity::Reaction, 2, f.model, f.results), 10.0f);
+  EXPECT_EQ(rowDistance(Quantity::Moment, 2, f.model, f.results), 4.99995f);
+  EXPECT_EQ(rowDistance(Quantity::Shear, 3, f.model, f.results), 5.0f);
+  EXPECT_EQ(nearestRow(Quantity::Reaction, 7.6f, f.model, f.results), 2);
+  EXPECT_EQ(nearestRow(Quantity::Moment, 7.6f, f.model, f.results), 4);
+  EXPECT_EQ(nearestRow(Quantity::Deflection, 4.0f, f.model, f.results), 2);
+  EXPECT_EQ(nearestRow(Quantity::Reaction, 4.0f, f.model, f.results), 1);
+  EXPECT_EQ(nearestRow(Quantity::Moment, 4.0f, f.model, RunResults{}), 0);
+}
+
+TEST(ResultStatus, ThePointerReadsTheShearWhileTheReactionsAreShown) {
+  Fixture f;
+  f.results.truckRun = false;
+  f.results.shear = {0.0f, 2500.0f, 2500.0f, -2500.0f, -2500.0f};
+  EXPECT_EQ(pointerStatus(Quantity::Reaction, 5.2f, f.model, f.results),
+            stationStatus(Quantity::Shear, 3, f.model, f.results));
+  EXPECT_EQ(pointerStatus(Quantity::Reaction, 5.2f, f.model, f.results),
+            "Distance 5 m: Shear = -2.5 kN");
+  EXPECT_EQ(pointerStatus(Quantity::Moment, 5.2f, f.model, f.results),
+            "Distance 5 m: Moment = 31.25 kN*m");
+  EXPECT_EQ(pointerStatus(Quantity::Moment, 5.2f, f.model, RunResults{}), std::nullopt);
+}
+
+TEST(ResultStatus, ASelectedRowShowsTheTruckOfTheBoundShown) {
+  Fixture f;
+  const RowSelection moment = rowSelection(Quantity::Moment, Bound::Upper, 3, f.model, f.results);
+  EXPECT_EQ(moment.status, boundRowStatus(Quantity::Moment, Bound::Upper, 3, f.model, f.results));
+  EXPECT_EQ(moment.truck, 2);
+  EXPECT_EQ(moment.direction, Direction::Right);
+  EXPECT_EQ(moment.frontAxlePos, 3.5f);
+  const RowSelection lower = rowSelection(Quantity::Moment, Bound::Lower, 3, f.model, f.results);
+  EXPECT_EQ(lower.truck, 0);
+  const RowSelection reaction =
+      rowSelection(Quantity::Reaction, Bound::Upper, 2, f.model, f.results);
+  EXPECT_EQ(reaction.status,
+            boundRowStatus(Quantity::Reaction, Bound::Upper, 2, f.model, f.results));
+  EXPECT_EQ(reaction.truck, 1);
+  EXPECT_EQ(reaction.direction, Direction::Left);
+  EXPECT_EQ(reaction.frontAxlePos, -4.25f);
+
+  // After a fixed-load run a station's row tells its value and a support's tells nothing.
+  f.results.truckRun = false;
+  EXPECT_EQ(rowSelection(Quantity::Moment, Bound::Upper, 3, f.model, f.results).status,
+            "Distance 5 m: Moment = 31.25 kN*m");
+  EXPECT_EQ(rowSelection(Quantity::Reaction, Bound::Upper, 2, f.model, f.results).status, "");
+  EXPECT_EQ(rowSelection(Quantity::Reaction, Bound::Upper, 2, f.model, f.results).truck, 0);
+}
+
 TEST(ResultStatus, TabSeparatedTextHasTheHeadingAndTheChosenRowsUnpadded) {
   ResultTable table;
   table.heading = {"Distance (m)", "Shear (kN)"};

@@ -42,26 +42,6 @@ namespace {
 constexpr int kStartWidth = 9795;
 constexpr int kStartHeight = 7845;
 
-constexpr int kTruckTab = 6;
-
-// The item of the current row that the beam diagram draws in red, by tab.
-drawing::Highlight highlightOfTab(int tab) {
-  switch (tab) {
-    case 1:
-      return drawing::Highlight::Support;
-    case 2:
-      return drawing::Highlight::Section;
-    case 4:
-      return drawing::Highlight::PointLoad;
-    case 5:
-      return drawing::Highlight::DistLoad;
-    case kTruckTab:
-      return drawing::Highlight::Axle;
-    default:
-      return drawing::Highlight::None;
-  }
-}
-
 // The status bar's hint: one line, elided at its end when the window is too narrow for it, the
 // whole text then in its tool tip.
 class HintLabel : public QLabel {
@@ -154,7 +134,7 @@ void InputWindow::buildCentre() {
   tabs_->tabBar()->setMouseTracking(true);
   tabs_->tabBar()->installEventFilter(this);
   connect(tabs_, &QTabWidget::currentChanged, this, &InputWindow::redrawBeam);
-  auto* sections = static_cast<SectionsPage*>(pages_[kSectionsTab]);
+  auto* sections = static_cast<SectionsPage*>(pages_[tabIndex(InputTab::Sections)]);
   connect(sections, &SectionsPage::rowMenuAboutToShow, this,
           [this, sections](QMenu* menu, int row) {
             tolva_->addRowMenuItems(menu, row);
@@ -172,7 +152,8 @@ void InputWindow::buildCentre() {
     drawing::BeamDiagramState state;
     state.refLinePos = context_.refLinePos();
     state.activeTruck = context_.activeTruck();
-    state.highlight = highlightOfTab(tab);
+    state.highlight =
+        tab >= 0 ? drawing::highlightOfTab(static_cast<InputTab>(tab)) : drawing::Highlight::None;
     state.row = tab >= 0 ? pages_[static_cast<std::size_t>(tab)]->currentRow() : 0;
     return drawing::drawBeamDiagram(model_, state, width, height);
   });
@@ -209,8 +190,8 @@ void InputWindow::placeAtSavedPosition() {
   }
 }
 
-void InputWindow::showTab(int index) {
-  tabs_->setCurrentIndex(index);
+void InputWindow::showTab(InputTab tab) {
+  tabs_->setCurrentIndex(tabIndex(tab));
 }
 
 void InputWindow::showWholeModel() {
@@ -222,7 +203,7 @@ void InputWindow::showWholeModel() {
   }
   updateTitle();
   updateRecentFiles();
-  updateUnitsMenu();
+  showUnitsMenu(model_.unitSystem);
   updateUndoActions();
   redrawBeam();
 }

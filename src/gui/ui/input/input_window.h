@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/start_up.h"
+#include "core/input/input_tabs.h"
 #include "core/input/project_session.h"
 #include "core/input/undo_history.h"
 #include "core/model/beam_model.h"
@@ -41,7 +42,7 @@ class InputWindow : public QMainWindow {
   // Opens `path` as File > Open does after its dialog (the command line, a dropped file). The
   // changed project is offered for saving first. False when nothing was opened.
   bool openProject(const QString& path);
-  void showTab(int index);
+  void showTab(InputTab tab);
   // Opens the Results Window, which runs the validated project at the increments of the run
   // settings, and hides this window while it is open. The Results Window when the run gave
   // results; nothing when it ended without (it has then closed and this window shows again).
@@ -55,8 +56,6 @@ class InputWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static constexpr std::size_t kSectionsTab = 2;
-
   void buildMenus();
   void buildCentre();
   void placeAtSavedPosition();
@@ -92,7 +91,7 @@ class InputWindow : public QMainWindow {
   void redrawBeam();
   void updateTitle();
   void updateRecentFiles();
-  void updateUnitsMenu();
+  void showUnitsMenu(bool metric);
   void updateUndoActions();
 
   BeamModel& model_;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "core/input/input_window_texts.h"
+#include "core/input/truck_commands.h"
 #include "core/input/unit_conversion.h"
 #include "core/input/validation.h"
 #include "gui/common/about_dialog.h"
@@ -81,7 +82,9 @@ void InputWindow::buildMenus() {
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   connect(addMenuAction(tools, QStringLiteral("Go to Tolva"), "mnuGoToTolva"), &QAction::triggered,
-          this, [this] { tolva_->goToTolvaFromTools(pages_[kSectionsTab]->currentRow()); });
+          this, [this] {
+            tolva_->goToTolvaFromTools(pages_[tabIndex(InputTab::Sections)]->currentRow());
+          });
   connect(addMenuAction(tools, QStringLiteral("Tolva File Location"), "mnuTolvaLocation"),
           &QAction::triggered, this,
           [this] { showTolvaLocationDialog(settings_, prompter_, this); });
@@ -159,7 +162,7 @@ bool InputWindow::openPath(const QString& path) {
     return false;
   }
   history_.reset(model_);
-  context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
+  context_.setActiveTruck(validActiveTruck(model_, 1));
   showWholeModel();
   toFirstCells();
   context_.showHint(QString());  // the first start's greeting has done its job
@@ -216,32 +219,23 @@ void InputWindow::updateRecentFiles() {
 
 void InputWindow::chooseUnits(bool metric) {
   commitEdits();
-  const bool converting = model_.unitSystem != metric;
-  if (const auto refusal = converting ? unitConversionRefusal(model_, metric) : std::nullopt) {
+  if (const auto refusal = unitSwitchRefusal(model_, metric)) {
     prompter_.message(QString::fromStdString(*refusal));
-    updateUnitsMenu();
+    showUnitsMenu(model_.unitSystem);
     return;
   }
-  model_.unitSystem = metric;
-  updateUnitsMenu();
+  showUnitsMenu(metric);
   LoadingUnitsDialog dialog(metric, model_.forceUnit, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
   dialog.exec();
-  model_.forceUnit = dialog.kiloChosen();
-  if (converting) {
-    if (metric) {
-      convertToMetric(model_);
-    } else {
-      convertToEnglish(model_);
-    }
-  }
+  switchUnits(model_, metric, dialog.kiloChosen());
   history_.record(model_);
   showWholeModel();
 }
 
-void InputWindow::updateUnitsMenu() {
-  english_->setChecked(!model_.unitSystem);
-  metric_->setChecked(model_.unitSystem);
+void InputWindow::showUnitsMenu(bool metric) {
+  english_->setChecked(!metric);
+  metric_->setChecked(metric);
 }
 
 void InputWindow::reactionErrorOption() {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/results/run_failure.h"
+
 namespace tev::gui {
 
 namespace {
@@ -59,10 +61,10 @@ AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
                            [&](const RunFrame& frame) { keepFrame(frame, results); }};
     try {
       outcome.status = runAnalysis(model_, settings_, results, goOn, RunEngine::Fast, 1, frames);
-    } catch (const std::exception& refused) {
+    } catch (const std::exception& failure) {
       results = RunResults{};
       outcome.status = RunStatus::Aborted;
-      outcome.refusal = refused.what();
+      outcome.failure = runFailureMessage(failure);
     }
     QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
   });

@@ -36,7 +36,7 @@ class AnimatedRun : public QObject {
  public:
   struct Outcome {
     RunStatus status = RunStatus::Completed;
-    std::string refusal;  // why the run could not go ahead; empty otherwise
+    std::string failure;  // a refusal or an internal error that ended the run; empty otherwise
   };
 
   AnimatedRun(const BeamModel& model, const RunSettings& settings, QObject* parent = nullptr);

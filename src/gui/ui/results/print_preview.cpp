@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/model/limits.h"
+#include "core/model/twips.h"
 #include "core/output/preview_placement.h"
 #include "paint/report_painter.h"
 
@@ -23,15 +24,7 @@ namespace tev::gui {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 constexpr double kZoomStep = 1.25;
-
-int pixelsFromTwips(int twips, int dpi) {
-  return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-int twipsFromPixels(int pixels, int dpi) {
-  return static_cast<int>(std::lround(pixels * kTwipsPerInch / dpi));
-}
 
 // The busy pointer while the report is laid out and painted.
 class BusyPointer {
@@ -140,8 +133,8 @@ PrintPreview::PrintPreview(report::ReportDocument document, Settings& settings, 
   const PreviewPlacement placement = openPreviewPlacement(settings_.windowPlacement);
   const int dpiX = logicalDpiX();
   const int dpiY = logicalDpiY();
-  move(pixelsFromTwips(placement.left, dpiX), pixelsFromTwips(placement.top, dpiY));
-  resize(pixelsFromTwips(placement.width, dpiX), pixelsFromTwips(placement.height, dpiY));
+  move(::tev::twipsToPixels(placement.left, dpiX), ::tev::twipsToPixels(placement.top, dpiY));
+  resize(::tev::twipsToPixels(placement.width, dpiX), ::tev::twipsToPixels(placement.height, dpiY));
   preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
   preview_->setZoomFactor(placement.zoom / 100.0);
   preview_->updatePreview();
@@ -189,10 +182,11 @@ void PrintPreview::printReport() {
 void PrintPreview::storePlacement() {
   const int dpiX = logicalDpiX();
   const int dpiY = logicalDpiY();
-  storePreviewPlacement(settings_.windowPlacement,
-                        {twipsFromPixels(pos().x(), dpiX), twipsFromPixels(pos().y(), dpiY),
-                         twipsFromPixels(height(), dpiY), twipsFromPixels(width(), dpiX),
-                         static_cast<int>(std::lround(preview_->zoomFactor() * 100.0))});
+  storePreviewPlacement(
+      settings_.windowPlacement,
+      {::tev::pixelsToTwips(pos().x(), dpiX), ::tev::pixelsToTwips(pos().y(), dpiY),
+       ::tev::pixelsToTwips(height(), dpiY), ::tev::pixelsToTwips(width(), dpiX),
+       static_cast<int>(std::lround(preview_->zoomFactor() * 100.0))});
 }
 
 void PrintPreview::done(int result) {

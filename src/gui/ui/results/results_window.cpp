@@ -205,7 +205,7 @@ bool ResultsWindow::runAnalysis() {
   if (outcome.status != RunStatus::Completed) {
     // Refused before it began, or its own message: a singular system, a result that is not
     // finite. A stopped run says nothing.
-    const std::string& message = outcome.refusal.empty() ? results_.message : outcome.refusal;
+    const std::string& message = outcome.failure.empty() ? results_.message : outcome.failure;
     if (!message.empty()) {
       prompter_.message(qs(message));
     }
@@ -309,20 +309,14 @@ void ResultsWindow::refillBound(Quantity q, Bound b) {
 }
 
 void ResultsWindow::onRowSelected(Quantity q, int row) {
-  const float distance =
-      q == Quantity::Reaction ? model_.supportDist[row] : results_.stationDist[row];
-  diagrams_->markStation(distance);
-  influence_->showRow(q, results_.truckRun ? tab(q)->bound() : Bound::Upper, row);
-  if (!results_.truckRun) {
-    selectionStatus_ =
-        q == Quantity::Reaction ? QString() : qs(stationStatus(q, row, model_, results_));
-    showStatus(selectionStatus_);
-    return;
+  diagrams_->markStation(rowDistance(q, row, model_, results_));
+  const Bound b = results_.truckRun ? tab(q)->bound() : Bound::Upper;
+  influence_->showRow(q, b, row);
+  const RowSelection selection = rowSelection(q, b, row, model_, results_);
+  if (results_.truckRun) {
+    diagrams_->showTruck({selection.truck, selection.direction, selection.frontAxlePos});
   }
-  const Bound b = tab(q)->bound();
-  const Envelope& bound = envelopeOf(results_, q, b);
-  diagrams_->showTruck({bound.truck[row], bound.dir[row], bound.pos[row]});
-  selectionStatus_ = qs(boundRowStatus(q, b, row, model_, results_));
+  selectionStatus_ = qs(selection.status);
   showStatus(selectionStatus_);
 }
 
@@ -344,16 +338,9 @@ void ResultsWindow::onPointerAt(int surface, float distance) {
   if (running_) {
     return;
   }
-  Quantity q = quantityOf(surface);
-  const int station = nearestStation(results_, distance);
-  if (station == 0) {
-    return;
+  if (const auto status = pointerStatus(quantityOf(surface), distance, model_, results_)) {
+    showStatus(qs(*status));
   }
-  // Over the beam with the reactions shown, the pointer reads the shear.
-  if (q == Quantity::Reaction) {
-    q = Quantity::Shear;
-  }
-  showStatus(qs(stationStatus(q, station, model_, results_)));
 }
 
 void ResultsWindow::onDiagramClicked(int surface, float distance) {
@@ -364,8 +351,7 @@ void ResultsWindow::onDiagramClicked(int surface, float distance) {
 }
 
 void ResultsWindow::selectNearest(Quantity q, float distance) {
-  const int row = q == Quantity::Reaction ? nearestSupport(model_, distance)
-                                          : nearestStation(results_, distance);
+  const int row = nearestRow(q, distance, model_, results_);
   if (row == 0) {
     return;
   }

@@ -24,9 +24,6 @@ namespace tev::gui {
 
 namespace {
 
-constexpr int kTabCount = 7;
-constexpr int kTruckTab = 6;
-
 // Every float of the model, bit for bit, and everything else by value.
 bool sameBits(const BeamModel& a, const BeamModel& b) {
   const auto same = [](const auto& x, const auto& y) {
@@ -217,11 +214,12 @@ class FieldTrustTest : public QObject {
     const auto unchanged = [&](const QString& what) {
       QVERIFY2(sameBits(f.model, before), qPrintable(when + QStringLiteral(": ") + what));
     };
-    for (int tab = 0; tab < kTabCount; ++tab) {
+    for (int index = 0; index < kInputTabCount; ++index) {
+      const auto tab = static_cast<InputTab>(index);
       f.form->showTab(tab);
-      QWidget* page = tabs->widget(tab);
+      QWidget* page = tabs->widget(index);
       // Every truck of the series in turn.
-      const int trucks = tab == kTruckTab ? std::max<int>(f.model.numTrucks, 1) : 1;
+      const int trucks = tab == InputTab::Trucks ? std::max<int>(f.model.numTrucks, 1) : 1;
       for (int truck = 1; truck <= trucks; ++truck) {
         const int active = f.form->context().activeTruck();
         for (InputField* field : page->findChildren<InputField*>()) {
@@ -319,7 +317,7 @@ class FieldTrustTest : public QObject {
       QVERIFY(f.form->openProject(path));
       // The weights show in the sections table in half of the runs.
       if (maker.coin()) {
-        f.form->showTab(2);
+        f.form->showTab(InputTab::Sections);
         f.form->findChild<QCheckBox*>(QStringLiteral("chkIncludeWeight"))->setChecked(true);
       }
       const QString units =
@@ -335,7 +333,7 @@ class FieldTrustTest : public QObject {
 
       // Undo and redo: a typed structure identification, undone and done again.
       const BeamModel opened = f.model;
-      f.form->showTab(0);
+      f.form->showTab(InputTab::Project);
       auto* id = f.form->findChild<InputField*>(QStringLiteral("txtStructureId"));
       id->setFocus(Qt::MouseFocusReason);
       id->selectAll();
@@ -401,7 +399,7 @@ class FieldTrustTest : public QObject {
     f.trigger("mnuEnglish");
     const float held = f.model.modulusE;
     QCOMPARE(held, 29007.6f);
-    f.form->showTab(2);
+    f.form->showTab(InputTab::Sections);
     auto* modulus = f.form->findChild<InputField*>(QStringLiteral("txtModulus"));
     QCOMPARE(modulus->text(), QStringLiteral("29007.6"));
     modulus->setFocus(Qt::MouseFocusReason);
@@ -425,10 +423,10 @@ class FieldTrustTest : public QObject {
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("f.dat"), project)));
     QCOMPARE(f.model.modulusE, 29000.5f);
     QCOMPARE(f.model.distributionFactor, -0.5f);
-    f.form->showTab(2);
+    f.form->showTab(InputTab::Sections);
     auto* modulus = f.form->findChild<InputField*>(QStringLiteral("txtModulus"));
     QCOMPARE(modulus->text(), QStringLiteral("29000.5"));
-    f.form->showTab(kTruckTab);
+    f.form->showTab(InputTab::Trucks);
     auto* factor = f.form->findChild<InputField*>(QStringLiteral("txtDistributionFactor"));
     QCOMPARE(factor->text(), QStringLiteral("-0.5"));
     factor->setFocus(Qt::MouseFocusReason);

@@ -10,41 +10,38 @@ namespace tev::gui {
 
 namespace {
 
-using test::kProjectTab;
-using test::kSectionsTab;
-using test::kTruckTab;
 using test::openEveryTable;
 
 struct FieldPlace {
   const char* name;
-  int tab;
+  InputTab tab;
   ValueField field;
 };
 
 const FieldPlace kValueFields[] = {
-    {"txtStructureId", kProjectTab, ValueField::StructureId},
-    {"txtDescription", kProjectTab, ValueField::Description},
-    {"txtNotes", kProjectTab, ValueField::Notes},
-    {"txtModulus", kSectionsTab, ValueField::Modulus},
-    {"txtTruckSeriesName", kTruckTab, ValueField::TruckSeriesName},
-    {"txtDistributionFactor", kTruckTab, ValueField::DistributionFactor},
-    {"txtTruckName", kTruckTab, ValueField::TruckName},
+    {"txtStructureId", InputTab::Project, ValueField::StructureId},
+    {"txtDescription", InputTab::Project, ValueField::Description},
+    {"txtNotes", InputTab::Project, ValueField::Notes},
+    {"txtModulus", InputTab::Sections, ValueField::Modulus},
+    {"txtTruckSeriesName", InputTab::Trucks, ValueField::TruckSeriesName},
+    {"txtDistributionFactor", InputTab::Trucks, ValueField::DistributionFactor},
+    {"txtTruckName", InputTab::Trucks, ValueField::TruckName},
 };
 
 struct TablePlace {
   const char* grid;
   const char* count;
-  int tab;
+  InputTab tab;
   InputTable table;
 };
 
 const TablePlace kTables[] = {
-    {"fgrdSupport", "txtNumSupports", 1, InputTable::Supports},
-    {"fgrdSection", "txtNumSections", kSectionsTab, InputTable::Sections},
-    {"fgrdHinge", "txtNumHinges", 3, InputTable::Hinges},
-    {"fgrdPointLoad", "txtNumPointLoads", 4, InputTable::PointLoads},
-    {"fgrdDistLoad", "txtNumDistLoads", 5, InputTable::DistLoads},
-    {"fgrdTruckLoad", "txtNumAxles", kTruckTab, InputTable::TruckAxles},
+    {"fgrdSupport", "txtNumSupports", InputTab::Supports, InputTable::Supports},
+    {"fgrdSection", "txtNumSections", InputTab::Sections, InputTable::Sections},
+    {"fgrdHinge", "txtNumHinges", InputTab::Hinges, InputTable::Hinges},
+    {"fgrdPointLoad", "txtNumPointLoads", InputTab::PointLoads, InputTable::PointLoads},
+    {"fgrdDistLoad", "txtNumDistLoads", InputTab::DistLoads, InputTable::DistLoads},
+    {"fgrdTruckLoad", "txtNumAxles", InputTab::Trucks, InputTable::TruckAxles},
 };
 
 QString everyLatin1Character() {
@@ -233,11 +230,11 @@ class InputWindowBadInputTest : public QObject {
     QCOMPARE(f.model.supportDesc[1], longText);
 
     // The field stores what it shows when Enter is pressed; the cell edit starts from its text.
-    f.form->showTab(kProjectTab);
+    f.form->showTab(InputTab::Project);
     auto* structureId = f.form->findChild<QLineEdit*>(QStringLiteral("txtStructureId"));
     structureId->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(structureId, Qt::Key_Return);
-    f.form->showTab(1);
+    f.form->showTab(InputTab::Supports);
     auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
     grid->setFocus(Qt::OtherFocusReason);
     grid->setCurrentItemCell(1, 1);
@@ -303,7 +300,7 @@ class InputWindowBadInputTest : public QObject {
     const BeamModel before = f.model;
     const QString title = f.form->windowTitle();
     const int activeTruck = f.form->context().activeTruck();
-    f.form->showTab(kTruckTab);
+    f.form->showTab(InputTab::Trucks);
     const std::function<void()> commands[] = {
         [&f] { f.trigger("menu_open"); },
         [&f] { f.form->findChild<QPushButton*>(QStringLiteral("cmdGetTruck"))->click(); },
@@ -345,14 +342,15 @@ class InputWindowBadInputTest : public QObject {
     openEveryTable(f);
     struct CountPlace {
       const char* name;
-      int tab;
+      InputTab tab;
       std::string message;
     };
     std::vector<CountPlace> places;
     for (const TablePlace& place : kTables) {
       places.push_back({place.count, place.tab, countLimitMessage(place.table)});
     }
-    places.push_back({"txtNumTrucks", kTruckTab, "The maximum number of Trucks in Series is 40"});
+    places.push_back(
+        {"txtNumTrucks", InputTab::Trucks, "The maximum number of Trucks in Series is 40"});
 
     for (const CountPlace& place : places) {
       f.form->showTab(place.tab);

@@ -182,7 +182,7 @@ class InputWindowMonkeyTest : public QObject {
     for (int event = 1; event <= events; ++event) {
       // Every tab gets its share, whatever the clicks on the tab strip do.
       if (event % 50 == 1) {
-        f.form->showTab((event / 50) % test::kTabCount);
+        f.form->showTab(static_cast<InputTab>((event / 50) % kInputTabCount));
       }
       monkey.act();
       if (event % kEventsPerCheck == 0 || event == events) {

@@ -158,7 +158,7 @@ class InputWindowTest : public QObject {
   void projectAndVehicleDialogsKeepTheirOwnFolders() {
     test::InputWindowFixture f;
     QVERIFY(showActive(*f.form));
-    f.form->showTab(6);
+    f.form->showTab(InputTab::Trucks);
     auto* trucks = f.form->findChild<QLineEdit*>(QStringLiteral("txtNumTrucks"));
     trucks->setFocus(Qt::MouseFocusReason);
     trucks->selectAll();
@@ -210,7 +210,7 @@ class InputWindowTest : public QObject {
     test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     QVERIFY(showActive(*f.form));
-    f.form->showTab(1);
+    f.form->showTab(InputTab::Supports);
     auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
     grid->setCurrentItemCell(3, 2);
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("q.dat"), kThreeSupports)));
@@ -227,7 +227,7 @@ class InputWindowTest : public QObject {
     test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     QVERIFY(showActive(*f.form));
-    f.form->showTab(1);
+    f.form->showTab(InputTab::Supports);
     auto* count = f.form->findChild<QLineEdit*>(QStringLiteral("txtNumSupports"));
     count->setFocus(Qt::MouseFocusReason);
     count->selectAll();
@@ -241,7 +241,7 @@ class InputWindowTest : public QObject {
     QTest::keyClick(count, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.model.numSupports, int16_t{4});
 
-    f.form->showTab(0);
+    f.form->showTab(InputTab::Project);
     auto* id = f.form->findChild<QLineEdit*>(QStringLiteral("txtStructureId"));
     id->setFocus(Qt::MouseFocusReason);
     id->selectAll();
@@ -259,7 +259,7 @@ class InputWindowTest : public QObject {
     test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     f.form->show();
-    f.form->showTab(1);
+    f.form->showTab(InputTab::Supports);
     auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     const BeamModel before = f.model;
@@ -311,7 +311,7 @@ class InputWindowTest : public QObject {
     test::InputWindowFixture f;
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
     f.form->show();
-    f.form->showTab(2);
+    f.form->showTab(InputTab::Sections);
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral(
         "Tolva/TEV Data Transfer\rEnglish\rgirder.tlv\rW36x150 girder\r9040.5\r150\r29000"));

@@ -14,11 +14,6 @@
 // window came through whole.
 namespace tev::gui::test {
 
-inline constexpr int kProjectTab = 0;
-inline constexpr int kSectionsTab = 2;
-inline constexpr int kTruckTab = 6;
-inline constexpr int kTabCount = 7;
-
 // Opens a project with every table in use, shown in the active window: three supports, two
 // sections, a hinge, a point load, a distributed load and a series of two trucks with two axles
 // each; the weights are included, so that every column shows.
@@ -30,7 +25,7 @@ inline void openEveryTable(InputWindowFixture& f) {
       "\"T1\",2\r\n0,8000\r\n14,32000\r\n\"T2\",2\r\n0,8000\r\n14,32000\r\n";
   QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("every.dat"), project)));
   QVERIFY(showActive(*f.form));
-  f.form->showTab(kSectionsTab);
+  f.form->showTab(InputTab::Sections);
   f.form->findChild<QCheckBox*>(QStringLiteral("chkIncludeWeight"))->setChecked(true);
   QVERIFY(f.model.includeWeight);
 }
@@ -49,8 +44,8 @@ inline void checkWindowAnswers(InputWindowFixture& f, const QString& when) {
   QVERIFY2(QApplication::activePopupWidget() == nullptr, qPrintable(when));
   QVERIFY2(showActive(*f.form), qPrintable(when));
   auto* tabs = f.form->findChild<QTabWidget*>(QStringLiteral("tabInput"));
-  f.form->showTab(1);
-  QVERIFY2(tabs->currentIndex() == 1, qPrintable(when));
+  f.form->showTab(InputTab::Supports);
+  QVERIFY2(tabs->currentIndex() == tabIndex(InputTab::Supports), qPrintable(when));
   auto* grid = f.form->findChild<InputGrid*>(QStringLiteral("fgrdSupport"));
   QVERIFY2(grid->isVisible(), qPrintable(when));
   // The table taking the focus commits what was being typed anywhere.

@@ -163,42 +163,59 @@ class ResultsWindowTest : public QObject {
     QVERIFY(w.prompter.messages.isEmpty());
   }
 
-  void aSingularSystemIsReportedAndClosesTheWindow() {
-    BeamModel model = example("simple-span-metric.dat");
-    // A hinge in a two-support beam leaves it a mechanism.
-    model.numHinges = 1;
-    model.hingeDist[1] = model.beamLength() / 2;
-    ResultsWindowFixture w(model);
-    QSignalSpy closed(&w.form, &ResultsWindow::closed);
-    QVERIFY(!w.form.runAnalysis());
-    QCOMPARE(w.prompter.messages, QStringList{QString::fromLatin1(kSingularSystemMessage)});
-    QCOMPARE(closed.count(), 1);
-  }
-
-  void aResultTooLargeToHoldIsExplainedAndClosesTheWindow() {
-    BeamModel model = example("three-span-girder-us.dat");
-    model.modulusE = 1e-45f;  // typed in the wrong units: the deflections overflow
-    ResultsWindowFixture w(model);
-    QSignalSpy closed(&w.form, &ResultsWindow::closed);
-    QVERIFY(!w.form.runAnalysis());
-    QCOMPARE(w.prompter.messages.size(), 1);
-    QVERIFY(w.prompter.messages[0].startsWith(
-        QStringLiteral("The analysis was stopped because the deflection at ")));
-    QVERIFY(w.prompter.messages[0].contains(QStringLiteral("ksi and inch^4")));
-    QCOMPARE(closed.count(), 1);
-    QCOMPARE(w.form.results().numStations, 0);
-  }
-
-  void aRefusedRunIsExplainedAndClosesTheWindow() {
-    ResultsWindowFixture w(example("three-span-girder-us.dat"));
-    w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
-    QSignalSpy closed(&w.form, &ResultsWindow::closed);
-    QVERIFY(!w.form.runAnalysis());
-    const auto refusal = runRefusal(w.model, w.runSettings);
-    QVERIFY(refusal.has_value());
-    QCOMPARE(w.prompter.messages, QStringList{QString::fromStdString(refusal->message)});
-    QCOMPARE(closed.count(), 1);
-    QCOMPARE(w.form.results(), RunResults{});
+  void aRunThatEndsWithoutResultsIsExplainedAndClosesTheWindow() {
+    struct Case {
+      const char* what;
+      const char* example;
+      void (*spoilModel)(BeamModel&);
+      void (*spoilRun)(ResultsWindowFixture&);
+      bool (*explains)(const QString& message, const ResultsWindowFixture&);
+      bool refusedBeforeItBegan;  // then not even the model's stations are kept
+    };
+    const Case cases[] = {
+        {"a singular system", "simple-span-metric.dat",
+         [](BeamModel& m) {
+           // A hinge in a two-support beam leaves it a mechanism.
+           m.numHinges = 1;
+           m.hingeDist[1] = m.beamLength() / 2;
+         },
+         [](ResultsWindowFixture&) {},
+         [](const QString& message, const ResultsWindowFixture&) {
+           return message == QString::fromLatin1(kSingularSystemMessage);
+         },
+         false},
+        {"a result too large to hold", "three-span-girder-us.dat",
+         [](BeamModel& m) { m.modulusE = 1e-45f; },  // typed in the wrong units
+         [](ResultsWindowFixture&) {},
+         [](const QString& message, const ResultsWindowFixture&) {
+           return message.startsWith(
+                      QStringLiteral("The analysis was stopped because the deflection at ")) &&
+                  message.contains(QStringLiteral("ksi and inch^4"));
+         },
+         false},
+        {"a refused run", "three-span-girder-us.dat", [](BeamModel&) {},
+         [](ResultsWindowFixture& w) {
+           w.runSettings.truckIncrement = minimumIncrement(w.model) / 2;
+         },
+         [](const QString& message, const ResultsWindowFixture& w) {
+           const auto refusal = runRefusal(w.model, w.runSettings);
+           return refusal.has_value() && message == QString::fromStdString(refusal->message);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+      BeamModel model = example(c.example);
+      c.spoilModel(model);
+      ResultsWindowFixture w(model);
+      c.spoilRun(w);
+      QSignalSpy closed(&w.form, &ResultsWindow::closed);
+      QVERIFY2(!w.form.runAnalysis(), c.what);
+      QVERIFY2(w.prompter.messages.size() == 1, c.what);
+      QVERIFY2(c.explains(w.prompter.messages[0], w), qPrintable(w.prompter.messages[0]));
+      QVERIFY2(closed.count() == 1, c.what);
+      QVERIFY2(w.form.results().numStations == 0, c.what);
+      QVERIFY2(!c.refusedBeforeItBegan || w.form.results() == RunResults{}, c.what);
+    }
   }
 
   void reactionErrorGridHasARowPerUnknown() {
