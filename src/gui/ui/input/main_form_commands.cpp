@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/about_dialog.h"
+#include "app/exact_choice.h"
 #include "app/help_window.h"
 #include "app/twips.h"
 #include "exchange/tolva_exchange.h"
@@ -284,11 +285,13 @@ void MainForm::run() {
     prompter_.message(QString::fromStdString(*failure));
     return;
   }
+  run_.exactEnvelopes = storedExactChoice(places_);
   IncrementDialog dialog(model_, run_, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
   if (dialog.exec() != QDialog::Accepted) {
     return;
   }
+  storeExactChoice(places_, run_.exactEnvelopes);
   openResults();
 }
 

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
 
@@ -35,6 +36,7 @@
 #include "ui/results/influence_view.h"
 #include "ui/results/result_diagrams_panel.h"
 #include "ui/results/result_tab.h"
+#include "ui/results/step_notice_bar.h"
 
 namespace tev::gui {
 
@@ -68,7 +70,8 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
       diagrams_(new ResultDiagramsPanel(model, results_, this)),
       influence_(new InfluenceView(model, results_, this)),
       status_(new QLabel(this)),
-      progress_(new QProgressBar(this)) {
+      progress_(new QProgressBar(this)),
+      notice_(new StepNoticeBar(this)) {
   setObjectName(QStringLiteral("postrunform"));
   tabWidget_->setObjectName(QStringLiteral("tabResults"));
   for (const Quantity q : kQuantities) {
@@ -83,8 +86,14 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
   views_->setDocumentMode(true);
   views_->addTab(diagrams_, QString::fromLatin1(influence::kDiagramsViewCaption));
   views_->addTab(influence_, QString::fromLatin1(influence::kInfluenceViewCaption));
+  auto* tables = new QWidget(this);
+  auto* tablesLayout = new QVBoxLayout(tables);
+  tablesLayout->setContentsMargins(0, 0, 0, 0);
+  tablesLayout->addWidget(notice_);
+  tablesLayout->addWidget(tabWidget_, 1);
+  connect(notice_, &StepNoticeBar::exactRunWanted, this, &PostRunForm::runExactAgain);
   auto* splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(tabWidget_);
+  splitter->addWidget(tables);
   splitter->addWidget(views_);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
@@ -174,6 +183,9 @@ bool PostRunForm::runAnalysis() {
     close();
     return false;
   }
+  RunSettings settings = runSettings_;
+  settings.exactEnvelopes = settings.exactEnvelopes || exactOnce_;
+  notice_->clear();
   setRunStatus(true);
   placeWindow();
   const bool trucks = model_.numTrucks > 0;
@@ -191,9 +203,10 @@ bool PostRunForm::runAnalysis() {
   tabWidget_->setFocus(Qt::OtherFocusReason);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
-  AnimatedRun run(model_, runSettings_);
+  AnimatedRun run(model_, settings);
   run.setPaced(paced_);
   connect(&run, &AnimatedRun::frameReady, this, &PostRunForm::showFrame);
+  connect(&run, &AnimatedRun::progressed, this, &PostRunForm::showExactProgress);
   const AnimatedRun::Outcome outcome = run.run(results_);
   running_ = false;
   progress_->hide();
@@ -219,7 +232,22 @@ bool PostRunForm::runAnalysis() {
   if (const auto warning = reactionErrorWarning(results_, settings_)) {
     prompter_.message(qs(*warning));
   }
+  notice_->check(model_, results_);
   return true;
+}
+
+bool PostRunForm::runExactAgain() {
+  exactOnce_ = true;
+  const bool done = runAnalysis();
+  exactOnce_ = false;
+  return done;
+}
+
+void PostRunForm::showExactProgress(long done, long planned) {
+  progress_->show();
+  progress_->setRange(0, static_cast<int>(planned));
+  progress_->setValue(static_cast<int>(done));
+  progress_->setFormat(tr("Exact envelopes %p%"));
 }
 
 void PostRunForm::showFrame(const AnimationFrame& frame) {

@@ -20,6 +20,7 @@ namespace tev::gui {
 class ResultTab;
 class ResultDiagramsPanel;
 class InfluenceView;
+class StepNoticeBar;
 struct AnimationFrame;
 
 // The Results Window: runs the analysis as it opens, then shows the five result tables, the beam
@@ -40,6 +41,8 @@ class PostRunForm : public QMainWindow {
   // itself. When it returns true the window shows the final tables and diagrams, so grab() gives
   // the finished Results Window.
   bool runAnalysis();
+  // Runs the analysis again with exact envelopes, whatever the Run command chose; as runAnalysis.
+  bool runExactAgain();
   // Selects result tab 0..4 and, after a truck run, the upper or lower bound on it.
   void showTab(int tab, bool lower);
   // The Influence Line view in place of the four diagrams, or the diagrams again.
@@ -50,6 +53,7 @@ class PostRunForm : public QMainWindow {
   const RunResults& results() const { return results_; }
   ResultDiagramsPanel* diagrams() const { return diagrams_; }
   InfluenceView* influenceView() const { return influence_; }
+  StepNoticeBar* stepNotice() const { return notice_; }
 
   // Every truck position becomes a frame and the run waits until the window has drawn it: a slow
   // motion run, for watching a position closely (and for tests).
@@ -70,6 +74,7 @@ class PostRunForm : public QMainWindow {
   void setRunStatus(bool running);
   void showStatus(const QString& text, bool bold = false);
   void showFrame(const AnimationFrame& frame);
+  void showExactProgress(long done, long planned);
   void onPointerAt(int surface, float distance);
   void onDiagramClicked(int surface, float distance);
   // Selects the row of `q` nearest to `distance`: its station, or its support for reactions.
@@ -100,6 +105,7 @@ class PostRunForm : public QMainWindow {
   QString selectionStatus_;  // the status line of the selected row, shown again when the pointer
                              // leaves the diagrams
   bool paced_ = false;
+  bool exactOnce_ = false;  // runExactAgain's run
   // The increment the diagrams were last drawn with by Diagram Options: 0 at first, so that its
   // first OK draws again even when the increment did not change.
   float lastGraphIncrement_ = 0.0f;
@@ -111,6 +117,7 @@ class PostRunForm : public QMainWindow {
   InfluenceView* influence_;
   QLabel* status_;
   QProgressBar* progress_;
+  StepNoticeBar* notice_;
   QAction* diagramOptionsAction_ = nullptr;
   QAction* initialMatrixAction_ = nullptr;
   QAction* influenceAction_ = nullptr;

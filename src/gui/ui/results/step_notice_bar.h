@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <atomic>
+#include <memory>
+
+#include "engine/run_results.h"
+#include "influence/latest_task_runner.h"
+#include "model/beam_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tev::gui {
+
+// The notice above the result tables after a stepped truck run whose sweep step falls short of
+// what the trucks reach between the steps: what falls short, where and by how much, and a button
+// to run again with exact envelopes. The check runs on a thread of its own; the bar stays hidden
+// until it finds a shortfall worth telling.
+class StepNoticeBar : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit StepNoticeBar(QWidget* parent = nullptr);
+  ~StepNoticeBar() override;
+
+  // Hides the notice and drops a check still running.
+  void clear();
+  // Hides the notice and checks the run anew (nothing to check after an exact run or a run
+  // without trucks).
+  void check(const BeamModel& model, const RunResults& results);
+  bool checkPending() const { return pending_; }
+  QString text() const;
+
+ Q_SIGNALS:
+  void exactRunWanted();
+  // The check is over, with or without a notice.
+  void checked();
+
+ private:
+  void takeNotice(quint64 generation, const QString& notice);
+
+  QLabel* text_;
+  QPushButton* rerun_;
+  bool pending_ = false;
+  quint64 generation_ = 0;
+  // Tells a check still running that its window has moved on or is closing.
+  std::shared_ptr<std::atomic<bool>> cancel_;
+  influence::LatestTaskRunner runner_;  // last: its thread ends before the rest goes
+};
+
+}  // namespace tev::gui
