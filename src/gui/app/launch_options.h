@@ -13,10 +13,11 @@ struct LaunchOptions {
   int tab = 0;
   bool results = false;
   bool lower = false;
+  bool exact = false;      // with results: exact envelopes in place of the stepped ones
   int row = 0;             // with results: the row of the tab to select, from 1; 0 none
   bool influence = false;  // show the selected row's influence line in place of the diagrams
   bool version = false;    // --version: print the name and version and exit
-  std::string error;  // empty when the arguments are sound
+  std::string error;       // empty when the arguments are sound
 };
 
 // Reads the arguments after the program's name (Qt's own options already taken out).
