@@ -98,6 +98,16 @@ PostRunForm::PostRunForm(const BeamModel& model, Settings& settings, RunSettings
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
+  // The notice takes half its room from the diagrams, so that the table it speaks of keeps rows.
+  connect(notice_, &StepNoticeBar::checked, this, [this, splitter] {
+    if (notice_->isHidden()) {
+      return;
+    }
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes[0] + sizes[1];
+    const int top = std::min(total * 2 / 3, sizes[0] + notice_->sizeHint().height() / 2);
+    splitter->setSizes({top, total - top});
+  });
   setCentralWidget(splitter);
 
   status_->setObjectName(QStringLiteral("lblStatus"));

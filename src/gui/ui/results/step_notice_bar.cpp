@@ -1,6 +1,6 @@
 #include "ui/results/step_notice_bar.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,7 +10,10 @@
 namespace tev::gui {
 
 StepNoticeBar::StepNoticeBar(QWidget* parent)
-    : QFrame(parent), text_(new QLabel(this)), rerun_(new QPushButton(this)) {
+    : QFrame(parent),
+      heading_(new QLabel(this)),
+      text_(new QLabel(this)),
+      rerun_(new QPushButton(this)) {
   setObjectName(QStringLiteral("stepNotice"));
   setFrameShape(QFrame::StyledPanel);
   text_->setObjectName(QStringLiteral("lblStepNotice"));
@@ -19,9 +22,14 @@ StepNoticeBar::StepNoticeBar(QWidget* parent)
   rerun_->setObjectName(QStringLiteral("cmdExactRerun"));
   rerun_->setText(QString::fromLatin1(influence::kExactRerunCommand));
   connect(rerun_, &QPushButton::clicked, this, &StepNoticeBar::exactRunWanted);
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(text_, 1);
-  layout->addWidget(rerun_, 0, Qt::AlignTop);
+  heading_->setObjectName(QStringLiteral("lblStepNoticeHeading"));
+  heading_->setWordWrap(true);
+  // The button beside the heading leaves the lines of each quantity the whole width.
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(heading_, 0, 0);
+  layout->addWidget(rerun_, 0, 1);
+  layout->addWidget(text_, 1, 0, 1, 2);
+  layout->setColumnStretch(0, 1);
   setVisible(false);
 }
 
@@ -34,6 +42,7 @@ void StepNoticeBar::clear() {
     *cancel_ = true;
   }
   setVisible(false);
+  heading_->clear();
   text_->clear();
   ++generation_;
   pending_ = false;
@@ -69,7 +78,8 @@ void StepNoticeBar::check(const BeamModel& model, const RunResults& results) {
 }
 
 QString StepNoticeBar::text() const {
-  return isVisibleTo(parentWidget()) ? text_->text() : QString();
+  return isVisibleTo(parentWidget()) ? heading_->text() + QLatin1Char('\n') + text_->text()
+                                     : QString();
 }
 
 void StepNoticeBar::takeNotice(quint64 generation, const QString& notice) {
@@ -77,7 +87,9 @@ void StepNoticeBar::takeNotice(quint64 generation, const QString& notice) {
     return;
   }
   pending_ = false;
-  text_->setText(notice);
+  const qsizetype lines = notice.indexOf(QLatin1Char('\n'));
+  heading_->setText(notice.left(lines));
+  text_->setText(notice.mid(lines + 1));
   setVisible(!notice.isEmpty());
   Q_EMIT checked();
 }

@@ -30,6 +30,7 @@ class StepNoticeBar : public QFrame {
   // without trucks).
   void check(const BeamModel& model, const RunResults& results);
   bool checkPending() const { return pending_; }
+  // The notice shown, its heading and lines; empty while hidden.
   QString text() const;
 
  Q_SIGNALS:
@@ -40,7 +41,8 @@ class StepNoticeBar : public QFrame {
  private:
   void takeNotice(quint64 generation, const QString& notice);
 
-  QLabel* text_;
+  QLabel* heading_;
+  QLabel* text_;  // a line for each quantity that falls short
   QPushButton* rerun_;
   bool pending_ = false;
   quint64 generation_ = 0;
