@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "influence/exact_envelopes.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/influence/exact_envelopes.h"
 #include "workloads.h"
 
 namespace tev::bench {

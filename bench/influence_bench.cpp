@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "influence/step_check.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/influence/step_check.h"
 #include "workloads.h"
 
 namespace tev::bench {

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <string>
 
-#include "drawing/result_diagrams.h"
-#include "drawing/run_diagrams.h"
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "output/report.h"
-#include "output/report_layout.h"
-#include "output/report_text_measurer.h"
-#include "output/results_export.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/run_diagrams.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/output/report.h"
+#include "core/output/report_layout.h"
+#include "core/output/results_export.h"
+#include "paint/report_text_measurer.h"
 #include "workloads.h"
 
 namespace tev::bench {

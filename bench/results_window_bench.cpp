@@ -11,10 +11,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/prompter.h"
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "ui/results/post_run_form.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "gui/common/prompter.h"
+#include "gui/ui/results/results_window.h"
 #include "workloads.h"
 
 namespace tev::bench {
@@ -74,7 +74,7 @@ void BM_HeaviestInResultsWindow(benchmark::State& state) {
       });
       Settings settings;
       SilentPrompter prompter;
-      gui::PostRunForm form(model, settings, runSettings, prompter, QStringLiteral("heaviest"));
+      gui::ResultsWindow form(model, settings, runSettings, prompter, QStringLiteral("heaviest"));
       const bool windowDone = measure(window, [&] { return form.runAnalysis(); });
       if (!engineDone || !windowDone || !(form.results() == alone)) {
         state.SkipWithError("the window's results differ from the engine's");

@@ -26,8 +26,8 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
 #include "workloads.h"
 
 namespace tev::bench {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev::bench {
 

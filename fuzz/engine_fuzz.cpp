@@ -6,13 +6,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_run.h"
+#include "core/input/validation.h"
 #include "engine/engine_agreement.h"
-#include "engine/stations.h"
-#include "engine/truck_run.h"
 #include "fuzz_checks.h"
 #include "fuzz_input.h"
-#include "input/validation.h"
 
 using namespace tev;
 

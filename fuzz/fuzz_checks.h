@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/beam_model.h"
+#include "core/model/model_limits.h"
 #include "files/sample_models.h"
-#include "model/beam_model.h"
-#include "model/model_limits.h"
 
 // What the fuzz targets check, and how a broken rule is reported: its message and an abort, which
 // libFuzzer keeps as a crash input.

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 #include "fuzz_checks.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
 
 using namespace tev;
 

@@ -3,13 +3,13 @@
 // path, the bytes load the same from a file or through a link, and are refused, the model as it
 // was, from a pipe, a folder or a file larger than a project can be. A small valid
 // project without trucks then runs at the default increment to finite results, or is refused.
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "files/file_size_limits.h"
-#include "files/project_file.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/project_file.h"
+#include "core/input/validation.h"
 #include "fuzz_checks.h"
 #include "fuzz_paths.h"
-#include "input/validation.h"
 
 using namespace tev;
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/record_reader.h"
+#include "core/files/record_reader.h"
+#include "core/text/codepage.h"
 #include "fuzz_checks.h"
 #include "fuzz_input.h"
-#include "text/codepage.h"
 
 using namespace tev;
 

@@ -3,8 +3,8 @@
 // pipe, a folder or a file larger than settings can be gives the zero values, without waiting.
 #include <cmath>
 
-#include "files/file_size_limits.h"
-#include "files/settings_file.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/settings_file.h"
 #include "fuzz_checks.h"
 #include "fuzz_paths.h"
 

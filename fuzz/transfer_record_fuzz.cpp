@@ -3,12 +3,12 @@
 // and the section; the rest is the clipboard's text. A record that parses writes back to the same
 // text; a paste either changes only that section (and the reference modulus on Yes), within every
 // limit and so that a saved project reads back the same, or says why and changes nothing.
-#include "exchange/tolva_paste.h"
-#include "exchange/transfer_record.h"
-#include "files/project_file.h"
+#include "core/exchange/tolva_paste.h"
+#include "core/exchange/transfer_record.h"
+#include "core/files/project_file.h"
+#include "core/text/codepage.h"
+#include "core/text/field_text.h"
 #include "fuzz_checks.h"
-#include "text/codepage.h"
-#include "text/field_text.h"
 
 using namespace tev;
 

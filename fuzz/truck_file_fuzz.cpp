@@ -3,8 +3,8 @@
 // changes only what the file holds, within every limit, and saves to a file that reads back the
 // same, or leaves the model as it was. Read from a path, the bytes load the same from a file or
 // through a link, and are refused from a pipe, a folder or a file larger than the kind can be.
-#include "files/file_size_limits.h"
-#include "files/truck_file.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/truck_file.h"
 #include "fuzz_checks.h"
 #include "fuzz_paths.h"
 

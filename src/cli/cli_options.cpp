@@ -1,10 +1,10 @@
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 #include <cmath>
 #include <string>
 
-#include "model/limits.h"
-#include "text/number_parse.h"
+#include "core/model/limits.h"
+#include "core/text/number_parse.h"
 
 namespace tev::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "results/result_headings.h"
+#include "core/results/result_headings.h"
 
 namespace tev::cli {
 

@@ -1,15 +1,15 @@
-#include "influence_command.h"
+#include "cli/influence_command.h"
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "files/file_io.h"
-#include "influence/finite_line.h"
-#include "influence/line_export.h"
-#include "influence/step_check_text.h"
-#include "progress_line.h"
-#include "project_loading.h"
-#include "standard_output.h"
-#include "text/number_text.h"
+#include "cli/progress_line.h"
+#include "cli/project_loading.h"
+#include "cli/standard_output.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/files/file_io.h"
+#include "core/influence/finite_line.h"
+#include "core/influence/line_export.h"
+#include "core/influence/step_check_text.h"
+#include "core/text/number_text.h"
 
 namespace tev::cli {
 

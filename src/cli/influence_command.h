@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "cli_options.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "cli/cli_options.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
 
 namespace tev::cli {
 

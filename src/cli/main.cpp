@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "influence_command.h"
-#include "output/headless_messages.h"
-#include "run_command.h"
-#include "standard_output.h"
+#include "cli/cli_options.h"
+#include "cli/influence_command.h"
+#include "cli/run_command.h"
+#include "cli/standard_output.h"
+#include "paint/headless_messages.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

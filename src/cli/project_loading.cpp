@@ -1,8 +1,8 @@
-#include "project_loading.h"
+#include "cli/project_loading.h"
 
-#include "cli_options.h"
-#include "files/project_file.h"
-#include "input/validation.h"
+#include "cli/cli_options.h"
+#include "core/files/project_file.h"
+#include "core/input/validation.h"
 
 namespace tev::cli {
 

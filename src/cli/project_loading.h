@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev::cli {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 TEV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results_json.h"
+#include "cli/results_json.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "model/limits.h"
-#include "results/result_headings.h"
-#include "results/result_tables.h"
+#include "core/model/limits.h"
+#include "core/results/result_headings.h"
+#include "core/results/result_tables.h"
 
 namespace tev::cli {
 

@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
 
 namespace tev::cli {
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <ostream>
 
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 namespace tev::cli {
 

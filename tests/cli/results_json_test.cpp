@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 TEV developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results_json.h"
+#include "cli/results_json.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "project_loading.h"
-#include "results/result_tables.h"
+#include "cli/project_loading.h"
+#include "core/results/result_tables.h"
+#include "core/text/number_text.h"
 #include "run_test_support.h"
-#include "text/number_text.h"
 
 namespace tev::cli {
 namespace {

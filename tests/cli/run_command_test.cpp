@@ -1,4 +1,4 @@
-#include "run_command.h"
+#include "cli/run_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/analysis_run.h"
-#include "influence_command.h"
+#include "cli/influence_command.h"
+#include "core/engine/analysis_run.h"
 #include "run_test_support.h"
 
 namespace tev::cli {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_options.h"
-#include "run_command.h"
+#include "cli/cli_options.h"
+#include "cli/run_command.h"
 
 // What the tests of tev-cli's commands share: the source tree, a fixed time of the run, running
 // `tev-cli run` in the process, and a scratch folder per test.

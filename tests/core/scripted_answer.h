@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ask_yes_no.h"
+#include "core/model/ask_yes_no.h"
 
 namespace tev::test {
 

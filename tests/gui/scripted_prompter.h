@@ -3,7 +3,7 @@
 #include <QQueue>
 #include <QStringList>
 
-#include "app/prompter.h"
+#include "gui/common/prompter.h"
 
 namespace tev::gui {
 

@@ -1,11 +1,11 @@
-#include "drawing/beam_diagram.h"
+#include "core/drawing/beam_diagram.h"
 
 #include <algorithm>
 
-#include "drawing/beam_parts.h"
-#include "drawing/canvas.h"
-#include "drawing/magnitude.h"
-#include "drawing/rounding.h"
+#include "core/drawing/beam_parts.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/magnitude.h"
+#include "core/drawing/rounding.h"
 
 namespace tev::drawing {
 

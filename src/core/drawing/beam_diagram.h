@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/display_list.h"
-#include "model/beam_model.h"
+#include "core/drawing/display_list.h"
+#include "core/model/beam_model.h"
 
 namespace tev::drawing {
 

@@ -1,8 +1,8 @@
-#include "drawing/beam_parts.h"
+#include "core/drawing/beam_parts.h"
 
 #include <string>
 
-#include "drawing/rounding.h"
+#include "core/drawing/rounding.h"
 
 namespace tev::drawing::detail {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "drawing/canvas.h"
-#include "model/beam_model.h"
+#include "core/drawing/canvas.h"
+#include "core/model/beam_model.h"
 
 // The pieces that the Input Window's beam diagram and the Results Window's beam diagram draw
 // alike: the beam profile, hinges, supports, load arrows, distributed loads and the road line.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/display_list.h"
+#include "core/drawing/display_list.h"
 
 namespace tev::drawing {
 

@@ -1,6 +1,6 @@
-#include "drawing/diagram_frame.h"
+#include "core/drawing/diagram_frame.h"
 
-#include "drawing/rounding.h"
+#include "core/drawing/rounding.h"
 
 namespace tev::drawing {
 

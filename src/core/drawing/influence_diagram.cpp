@@ -1,16 +1,16 @@
-#include "drawing/influence_diagram.h"
+#include "core/drawing/influence_diagram.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/beam_parts.h"
-#include "drawing/diagram_frame.h"
-#include "drawing/result_diagrams.h"
-#include "drawing/rounding.h"
-#include "engine/truck_position.h"
-#include "influence/line_export.h"
-#include "influence/step_check_text.h"
-#include "influence/truck_on_line.h"
+#include "core/drawing/beam_parts.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/rounding.h"
+#include "core/engine/truck_position.h"
+#include "core/influence/line_export.h"
+#include "core/influence/step_check_text.h"
+#include "core/influence/truck_on_line.h"
 
 namespace tev::drawing {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "drawing/display_list.h"
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
+#include "core/drawing/display_list.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
 
 namespace tev::drawing {
 

@@ -1,12 +1,12 @@
-#include "drawing/result_diagrams.h"
+#include "core/drawing/result_diagrams.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/beam_parts.h"
-#include "drawing/magnitude.h"
-#include "drawing/rounding.h"
-#include "engine/truck_position.h"
+#include "core/drawing/beam_parts.h"
+#include "core/drawing/magnitude.h"
+#include "core/drawing/rounding.h"
+#include "core/engine/truck_position.h"
 
 namespace tev::drawing {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/canvas.h"
-#include "drawing/diagram_frame.h"
-#include "drawing/display_list.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/display_list.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 // The Results Window's four surfaces: the beam, and the shear, moment and deflection diagrams
 // over a common frame. Every routine draws on a surface of width by height twips.

@@ -1,10 +1,10 @@
-#include "drawing/run_diagrams.h"
+#include "core/drawing/run_diagrams.h"
 
 #include <algorithm>
 
-#include "drawing/magnitude.h"
-#include "drawing/result_diagrams.h"
-#include "results/result_tables.h"
+#include "core/drawing/magnitude.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/results/result_tables.h"
 
 namespace tev::drawing {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "drawing/display_list.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/drawing/display_list.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 // The result diagrams as a run shows them: which title and scale each surface takes at each
 // moment of a run, over the routines of result_diagrams.h.

@@ -1,13 +1,13 @@
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
 
 #include <utility>
 
-#include "engine/finite_results.h"
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
-#include "engine/run_refusal.h"
-#include "engine/solver.h"
-#include "engine/stations.h"
+#include "core/engine/finite_results.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
+#include "core/engine/run_refusal.h"
+#include "core/engine/solver.h"
+#include "core/engine/stations.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "engine/axle_kernel_table.h"
+#include "core/engine/axle_kernel_table.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "engine/diagram_scales.h"
+#include "core/engine/diagram_scales.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/internal_forces.h"
-#include "engine/truck_position.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/truck_position.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

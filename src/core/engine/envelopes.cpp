@@ -1,10 +1,10 @@
-#include "engine/envelopes.h"
+#include "core/engine/envelopes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "engine/internal_forces.h"
+#include "core/engine/internal_forces.h"
 
 namespace tev {
 

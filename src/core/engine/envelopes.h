@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

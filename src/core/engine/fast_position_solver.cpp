@@ -1,10 +1,10 @@
-#include "engine/fast_position_solver.h"
+#include "core/engine/fast_position_solver.h"
 
 #include <algorithm>
 
-#include "engine/envelopes.h"
-#include "engine/station_terms.h"
-#include "engine/truck_position.h"
+#include "core/engine/envelopes.h"
+#include "core/engine/station_terms.h"
+#include "core/engine/truck_position.h"
 
 namespace tev {
 

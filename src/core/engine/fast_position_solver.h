@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/fast_run_tables.h"
-#include "engine/run_results.h"
-#include "engine/station_terms.h"
-#include "engine/truck_positions.h"
+#include "core/engine/fast_run_tables.h"
+#include "core/engine/run_results.h"
+#include "core/engine/station_terms.h"
+#include "core/engine/truck_positions.h"
 
 namespace tev {
 

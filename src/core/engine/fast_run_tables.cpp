@@ -1,9 +1,9 @@
-#include "engine/fast_run_tables.h"
+#include "core/engine/fast_run_tables.h"
 
 #include <algorithm>
 
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
 
 namespace tev {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/axle_kernel_table.h"
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "model/beam_model.h"
+#include "core/engine/axle_kernel_table.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,9 +1,9 @@
-#include "engine/finite_results.h"
+#include "core/engine/finite_results.h"
 
 #include <cmath>
 #include <vector>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

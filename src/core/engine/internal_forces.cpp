@@ -1,8 +1,8 @@
-#include "engine/internal_forces.h"
+#include "core/engine/internal_forces.h"
 
-#include "engine/kernels.h"
-#include "engine/load_items.h"
-#include "engine/powers.h"
+#include "core/engine/kernels.h"
+#include "core/engine/load_items.h"
+#include "core/engine/powers.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
-#include "engine/kernels.h"
+#include "core/engine/kernels.h"
 
 #include <algorithm>
 
-#include "engine/powers.h"
+#include "core/engine/powers.h"
 
 namespace tev {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
-#include "engine/reaction_error.h"
+#include "core/engine/reaction_error.h"
 
 #include <cmath>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

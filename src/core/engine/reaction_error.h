@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/run_results.h"
-#include "model/settings.h"
+#include "core/engine/run_results.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <span>
 
-#include "engine/run_results.h"
+#include "core/engine/run_results.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "engine/run_refusal.h"
+#include "core/engine/run_refusal.h"
 
 #include <cmath>
 
-#include "engine/stations.h"
-#include "engine/truck_positions.h"
-#include "text/number_text.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_positions.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

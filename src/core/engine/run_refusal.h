@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "engine/run_results.h"
+#include "core/engine/run_results.h"
 
 namespace tev {
 

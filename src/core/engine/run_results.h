@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "engine/solver.h"
+#include "core/engine/solver.h"
 
 #include <cmath>
 
-#include "engine/kernels.h"
-#include "engine/load_items.h"
-#include "engine/powers.h"
+#include "core/engine/kernels.h"
+#include "core/engine/load_items.h"
+#include "core/engine/powers.h"
 
 namespace tev {
 

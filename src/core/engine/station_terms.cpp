@@ -1,8 +1,8 @@
-#include "engine/station_terms.h"
+#include "core/engine/station_terms.h"
 
 #include <algorithm>
 
-#include "engine/sixth.h"
+#include "core/engine/sixth.h"
 
 // The wider versions are built for their instruction sets with the target attribute and chosen
 // when the program runs; the compiler takes several stations at a time in each loop, as the arrays

@@ -1,4 +1,4 @@
-#include "engine/stations.h"
+#include "core/engine/stations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/truck_position.h"
+#include "core/engine/truck_position.h"
 
 namespace tev {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "engine/truck_run.h"
+#include "core/engine/truck_run.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/diagram_scales.h"
-#include "engine/envelopes.h"
-#include "engine/fast_position_solver.h"
-#include "engine/fast_run_tables.h"
-#include "engine/stations.h"
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
+#include "core/engine/diagram_scales.h"
+#include "core/engine/envelopes.h"
+#include "core/engine/fast_position_solver.h"
+#include "core/engine/fast_run_tables.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
 
 namespace tev {
 

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "engine/envelopes.h"
-#include "engine/run_frames.h"
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/engine/envelopes.h"
+#include "core/engine/run_frames.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "exchange/tolva_items.h"
+#include "core/exchange/tolva_items.h"
 
 namespace tev {
 

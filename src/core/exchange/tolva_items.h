@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/transfer_record.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/exchange/transfer_record.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "exchange/tolva_paste.h"
+#include "core/exchange/tolva_paste.h"
 
 #include <optional>
 
-#include "text/field_text.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/text/field_text.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "exchange/transfer_record.h"
-#include "model/ask_yes_no.h"
-#include "model/beam_model.h"
+#include "core/exchange/transfer_record.h"
+#include "core/model/ask_yes_no.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

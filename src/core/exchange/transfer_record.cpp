@@ -1,9 +1,9 @@
-#include "exchange/transfer_record.h"
+#include "core/exchange/transfer_record.h"
 
 #include <array>
 #include <vector>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "files/data_folder.h"
+#include "core/files/data_folder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

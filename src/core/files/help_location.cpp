@@ -1,8 +1,8 @@
-#include "files/help_location.h"
+#include "core/files/help_location.h"
 
 #include <filesystem>
 
-#include "files/data_folder.h"
+#include "core/files/data_folder.h"
 
 namespace tev {
 

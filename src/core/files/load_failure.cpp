@@ -1,6 +1,6 @@
-#include "files/load_failure.h"
+#include "core/files/load_failure.h"
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev::detail {
 

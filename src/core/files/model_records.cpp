@@ -1,10 +1,10 @@
-#include "files/model_records.h"
+#include "core/files/model_records.h"
 
 #include <optional>
 #include <string>
 
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev::detail {
 

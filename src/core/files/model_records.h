@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "files/record_reader.h"
-#include "files/record_writer.h"
-#include "model/beam_model.h"
+#include "core/files/record_reader.h"
+#include "core/files/record_writer.h"
+#include "core/model/beam_model.h"
 
 // Record groups of the model shared by the project files of every version and the truck files.
 namespace tev::detail {

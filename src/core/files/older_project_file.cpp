@@ -1,6 +1,6 @@
-#include "files/older_project_file.h"
+#include "core/files/older_project_file.h"
 
-#include "files/model_records.h"
+#include "core/files/model_records.h"
 
 namespace tev::detail {
 

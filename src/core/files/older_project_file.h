@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/record_reader.h"
-#include "model/beam_model.h"
+#include "core/files/record_reader.h"
+#include "core/model/beam_model.h"
 
 // Readers of the project files of earlier versions: each reads what follows the tag.
 namespace tev::detail {

@@ -1,12 +1,12 @@
-#include "files/record_reader.h"
+#include "core/files/record_reader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "text/codepage.h"
-#include "text/field_text.h"
-#include "text/number_parse.h"
+#include "core/text/codepage.h"
+#include "core/text/field_text.h"
+#include "core/text/number_parse.h"
 
 namespace tev {
 

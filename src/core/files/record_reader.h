@@ -24,8 +24,8 @@ class ReadError : public std::runtime_error {
 // next quote and the rest up to the comma or line end is skipped; any other field ends at a comma
 // or line end (CR LF, LF alone or CR alone). Every read throws ReadError when the field is missing
 // or of the wrong form; `what` names the field in the error. Text is handed out as UTF-8 and as a
-// file can hold it (fieldSafeText): a double quote in an unquoted field becomes ', a line break in a
-// quoted one a blank.
+// file can hold it (fieldSafeText): a double quote in an unquoted field becomes ', a line break in
+// a quoted one a blank.
 class RecordReader {
  public:
   // `bytes` are the whole file, in Windows-1252 or UTF-8 (see fileBytesToUtf8).

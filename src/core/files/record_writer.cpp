@@ -1,11 +1,11 @@
-#include "files/record_writer.h"
+#include "core/files/record_writer.h"
 
 #include <cmath>
 
-#include "files/file_io.h"
-#include "text/codepage.h"
-#include "text/field_text.h"
-#include "text/number_text.h"
+#include "core/files/file_io.h"
+#include "core/text/codepage.h"
+#include "core/text/field_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

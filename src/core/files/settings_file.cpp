@@ -1,4 +1,4 @@
-#include "files/settings_file.h"
+#include "core/files/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <new>
 #include <random>
 
-#include "files/file_io.h"
-#include "files/file_size_limits.h"
-#include "files/record_reader.h"
-#include "files/record_writer.h"
+#include "core/files/file_io.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/record_reader.h"
+#include "core/files/record_writer.h"
 
 namespace tev {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/settings.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
-#include "files/start_up.h"
+#include "core/files/start_up.h"
 
 #include <filesystem>
 
-#include "files/settings_file.h"
+#include "core/files/settings_file.h"
 
 namespace tev {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,15 +1,15 @@
-#include "files/truck_file.h"
+#include "core/files/truck_file.h"
 
 #include <array>
 #include <new>
 
-#include "files/file_io.h"
-#include "files/file_size_limits.h"
-#include "files/load_failure.h"
-#include "files/model_records.h"
-#include "files/record_reader.h"
-#include "files/record_writer.h"
-#include "model/limits.h"
+#include "core/files/file_io.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/load_failure.h"
+#include "core/files/model_records.h"
+#include "core/files/record_reader.h"
+#include "core/files/record_writer.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/ask_yes_no.h"
-#include "model/beam_model.h"
+#include "core/model/ask_yes_no.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

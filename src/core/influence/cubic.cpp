@@ -1,4 +1,4 @@
-#include "influence/cubic.h"
+#include "core/influence/cubic.h"
 
 #include <cmath>
 

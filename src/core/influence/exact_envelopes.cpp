@@ -1,4 +1,4 @@
-#include "influence/exact_envelopes.h"
+#include "core/influence/exact_envelopes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +8,15 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/envelopes.h"
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
-#include "influence/influence_line.h"
-#include "influence/line_scan.h"
-#include "influence/shared_rows.h"
-#include "influence/truck_on_line.h"
-#include "results/result_headings.h"
-#include "text/number_parse.h"
+#include "core/engine/envelopes.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
+#include "core/influence/influence_line.h"
+#include "core/influence/line_scan.h"
+#include "core/influence/shared_rows.h"
+#include "core/influence/truck_on_line.h"
+#include "core/results/result_headings.h"
+#include "core/text/number_parse.h"
 
 namespace tev::influence {
 

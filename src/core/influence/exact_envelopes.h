@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/analysis_run.h"
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "engine/truck_run.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/engine/truck_run.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev::influence {
 

@@ -1,13 +1,13 @@
-#include "influence/finite_line.h"
+#include "core/influence/finite_line.h"
 
 #include <cctype>
 
-#include "engine/finite_results.h"
-#include "influence/line_export.h"
-#include "influence/truck_on_line.h"
-#include "results/result_headings.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/engine/finite_results.h"
+#include "core/influence/line_export.h"
+#include "core/influence/truck_on_line.h"
+#include "core/results/result_headings.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev::influence {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

@@ -1,4 +1,4 @@
-#include "influence/influence_line.h"
+#include "core/influence/influence_line.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/axle_kernel_table.h"
-#include "engine/internal_forces.h"
+#include "core/engine/axle_kernel_table.h"
+#include "core/engine/internal_forces.h"
 
 namespace tev::influence {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/solver.h"
-#include "influence/cubic.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/engine/solver.h"
+#include "core/influence/cubic.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 namespace tev::influence {
 

@@ -1,4 +1,4 @@
-#include "influence/latest_task_runner.h"
+#include "core/influence/latest_task_runner.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "influence/line_export.h"
+#include "core/influence/line_export.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "results/result_tables.h"
-#include "text/number_text.h"
+#include "core/results/result_tables.h"
+#include "core/text/number_text.h"
 
 namespace tev::influence {
 

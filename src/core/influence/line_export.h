@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "influence/influence_line.h"
-#include "influence/truck_on_line.h"
-#include "model/beam_model.h"
+#include "core/influence/influence_line.h"
+#include "core/influence/truck_on_line.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

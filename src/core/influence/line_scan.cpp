@@ -1,13 +1,13 @@
-#include "influence/line_scan.h"
+#include "core/influence/line_scan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "influence/cubic.h"
-#include "model/limits.h"
-#include "text/number_parse.h"
+#include "core/influence/cubic.h"
+#include "core/model/limits.h"
+#include "core/text/number_parse.h"
 
 namespace tev::influence {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

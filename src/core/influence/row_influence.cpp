@@ -1,9 +1,9 @@
-#include "influence/row_influence.h"
+#include "core/influence/row_influence.h"
 
-#include "engine/stations.h"
-#include "influence/step_check.h"
-#include "influence/truck_on_line.h"
-#include "results/result_tables.h"
+#include "core/engine/stations.h"
+#include "core/influence/step_check.h"
+#include "core/influence/truck_on_line.h"
+#include "core/results/result_tables.h"
 
 namespace tev::influence {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 namespace tev::influence {
 

@@ -1,4 +1,4 @@
-#include "influence/shared_rows.h"
+#include "core/influence/shared_rows.h"
 
 #include <atomic>
 #include <thread>

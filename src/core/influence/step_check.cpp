@@ -1,11 +1,11 @@
-#include "influence/step_check.h"
+#include "core/influence/step_check.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "influence/shared_rows.h"
-#include "results/result_tables.h"
+#include "core/influence/shared_rows.h"
+#include "core/results/result_tables.h"
 
 namespace tev::influence {
 

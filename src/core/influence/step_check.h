@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "influence/truck_on_line.h"
-#include "results/result_headings.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/influence/truck_on_line.h"
+#include "core/results/result_headings.h"
 
 namespace tev::influence {
 

@@ -1,11 +1,11 @@
-#include "influence/step_check_text.h"
+#include "core/influence/step_check_text.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
-#include "influence/line_export.h"
-#include "text/number_text.h"
+#include "core/influence/line_export.h"
+#include "core/text/number_text.h"
 
 namespace tev::influence {
 

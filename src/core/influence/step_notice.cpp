@@ -1,10 +1,10 @@
-#include "influence/step_notice.h"
+#include "core/influence/step_notice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "influence/step_check_text.h"
-#include "results/result_tables.h"
+#include "core/influence/step_check_text.h"
+#include "core/results/result_tables.h"
 
 namespace tev::influence {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/run_results.h"
-#include "influence/step_check.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/influence/step_check.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

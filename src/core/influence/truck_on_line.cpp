@@ -1,8 +1,8 @@
-#include "influence/truck_on_line.h"
+#include "core/influence/truck_on_line.h"
 
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
-#include "influence/line_scan.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
+#include "core/influence/line_scan.h"
 
 namespace tev::influence {
 

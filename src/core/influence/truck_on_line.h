@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/run_results.h"
-#include "influence/influence_line.h"
-#include "influence/line_scan.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/influence/influence_line.h"
+#include "core/influence/line_scan.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

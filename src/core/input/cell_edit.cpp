@@ -1,10 +1,10 @@
-#include "input/cell_edit.h"
+#include "core/input/cell_edit.h"
 
 #include <optional>
 
-#include "input/reference_line.h"
-#include "input/typed_number.h"
-#include "text/codepage.h"
+#include "core/input/reference_line.h"
+#include "core/input/typed_number.h"
+#include "core/text/codepage.h"
 
 namespace tev {
 

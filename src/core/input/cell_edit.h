@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "input/char_filter.h"
-#include "input/input_tables.h"
-#include "model/beam_model.h"
+#include "core/input/char_filter.h"
+#include "core/input/input_tables.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

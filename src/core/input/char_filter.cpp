@@ -1,4 +1,4 @@
-#include "input/char_filter.h"
+#include "core/input/char_filter.h"
 
 namespace tev {
 

@@ -1,9 +1,9 @@
-#include "input/counts.h"
+#include "core/input/counts.h"
 
 #include <cmath>
 
-#include "input/truck_commands.h"
-#include "text/number_parse.h"
+#include "core/input/truck_commands.h"
+#include "core/text/number_parse.h"
 
 namespace tev {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/input_tables.h"
-#include "model/beam_model.h"
+#include "core/input/input_tables.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

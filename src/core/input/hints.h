@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "input/input_tables.h"
+#include "core/input/input_tables.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "input/input_tables.h"
+#include "core/input/input_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <type_traits>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

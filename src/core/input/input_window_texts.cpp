@@ -1,8 +1,8 @@
-#include "input/input_window_texts.h"
+#include "core/input/input_window_texts.h"
 
-#include "engine/stations.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/engine/stations.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

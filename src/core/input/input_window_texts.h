@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

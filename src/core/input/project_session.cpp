@@ -1,7 +1,7 @@
-#include "input/project_session.h"
+#include "core/input/project_session.h"
 
-#include "files/recent_files.h"
-#include "input/input_window_texts.h"
+#include "core/files/recent_files.h"
+#include "core/input/input_window_texts.h"
 
 namespace tev {
 

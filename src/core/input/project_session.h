@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "files/project_file.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/files/project_file.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,11 +1,11 @@
-#include "input/reference_line.h"
+#include "core/input/reference_line.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "model/limits.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/model/limits.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

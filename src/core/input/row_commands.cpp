@@ -1,8 +1,8 @@
-#include "input/row_commands.h"
+#include "core/input/row_commands.h"
 
 #include <algorithm>
 
-#include "input/truck_commands.h"
+#include "core/input/truck_commands.h"
 
 namespace tev {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "input/input_tables.h"
-#include "model/beam_model.h"
+#include "core/input/input_tables.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

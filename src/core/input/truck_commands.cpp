@@ -1,8 +1,8 @@
-#include "input/truck_commands.h"
+#include "core/input/truck_commands.h"
 
 #include <algorithm>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

@@ -1,9 +1,9 @@
-#include "input/typed_number.h"
+#include "core/input/typed_number.h"
 
 #include <limits>
 
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

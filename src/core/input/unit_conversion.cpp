@@ -1,12 +1,12 @@
-#include "input/unit_conversion.h"
+#include "core/input/unit_conversion.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
-#include "model/finite_numbers.h"
-#include "model/limits.h"
-#include "text/number_parse.h"
+#include "core/model/finite_numbers.h"
+#include "core/model/limits.h"
+#include "core/text/number_parse.h"
 
 namespace tev {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
-#include "input/validation.h"
+#include "core/input/validation.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "model/finite_numbers.h"
+#include "core/model/finite_numbers.h"
 
 namespace tev {
 

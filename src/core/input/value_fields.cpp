@@ -1,10 +1,10 @@
-#include "input/value_fields.h"
+#include "core/input/value_fields.h"
 
 #include <optional>
 
-#include "input/truck_commands.h"
-#include "input/typed_number.h"
-#include "text/number_text.h"
+#include "core/input/truck_commands.h"
+#include "core/input/typed_number.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

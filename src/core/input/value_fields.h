@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/char_filter.h"
-#include "model/beam_model.h"
+#include "core/input/char_filter.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

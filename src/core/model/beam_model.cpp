@@ -1,4 +1,4 @@
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "model/finite_numbers.h"
+#include "core/model/finite_numbers.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "model/model_limits.h"
+#include "core/model/model_limits.h"
 
 #include <string_view>
 
-#include "model/finite_numbers.h"
+#include "core/model/finite_numbers.h"
 
 namespace tev {
 

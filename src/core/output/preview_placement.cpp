@@ -1,4 +1,4 @@
-#include "output/preview_placement.h"
+#include "core/output/preview_placement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings.h"
+#include "core/model/settings.h"
 
 namespace tev {
 

@@ -1,13 +1,13 @@
-#include "output/report.h"
+#include "core/output/report.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "model/limits.h"
-#include "results/result_headings.h"
-#include "results/result_tables.h"
-#include "text/number_text.h"
-#include "text/version_text.h"
+#include "core/model/limits.h"
+#include "core/results/result_headings.h"
+#include "core/results/result_tables.h"
+#include "core/text/number_text.h"
+#include "core/text/version_text.h"
 
 namespace tev {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "drawing/run_diagrams.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "output/report_document.h"
-#include "output/results_export.h"
+#include "core/drawing/run_diagrams.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/output/report_document.h"
+#include "core/output/results_export.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
-#include "output/report_document.h"
+#include "core/output/report_document.h"
 
 #include <algorithm>
 
-#include "text/number_parse.h"
+#include "core/text/number_parse.h"
 
 namespace tev::report {
 

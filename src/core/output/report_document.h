@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/display_list.h"
+#include "core/drawing/display_list.h"
 
 namespace tev::report {
 

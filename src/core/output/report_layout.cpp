@@ -1,4 +1,4 @@
-#include "output/report_layout.h"
+#include "core/output/report_layout.h"
 
 #include <algorithm>
 #include <cmath>

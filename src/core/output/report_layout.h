@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "output/report_document.h"
+#include "core/output/report_document.h"
 
 namespace tev::report {
 

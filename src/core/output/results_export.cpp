@@ -1,15 +1,15 @@
-#include "output/results_export.h"
+#include "core/output/results_export.h"
 
 #include <initializer_list>
 #include <string_view>
 
-#include "files/file_io.h"
-#include "files/record_writer.h"
-#include "model/limits.h"
-#include "results/result_headings.h"
-#include "results/result_tables.h"
-#include "text/number_text.h"
-#include "text/version_text.h"
+#include "core/files/file_io.h"
+#include "core/files/record_writer.h"
+#include "core/model/limits.h"
+#include "core/results/result_headings.h"
+#include "core/results/result_tables.h"
+#include "core/text/number_text.h"
+#include "core/text/version_text.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "output/run_stamp.h"
+#include "core/output/run_stamp.h"
 
 namespace tev {
 

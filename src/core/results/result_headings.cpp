@@ -1,4 +1,4 @@
-#include "results/result_headings.h"
+#include "core/results/result_headings.h"
 
 namespace tev {
 

@@ -1,9 +1,9 @@
-#include "results/result_status.h"
+#include "core/results/result_status.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

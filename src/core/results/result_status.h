@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
-#include "results/result_tables.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
+#include "core/results/result_tables.h"
 
 namespace tev {
 

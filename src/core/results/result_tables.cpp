@@ -1,9 +1,9 @@
-#include "results/result_tables.h"
+#include "core/results/result_tables.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

@@ -1,8 +1,8 @@
-#include "results/results_window_texts.h"
+#include "core/results/results_window_texts.h"
 
-#include "input/typed_number.h"
-#include "text/number_parse.h"
-#include "text/number_text.h"
+#include "core/input/typed_number.h"
+#include "core/text/number_parse.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 

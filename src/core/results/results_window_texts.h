@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 namespace tev {
 

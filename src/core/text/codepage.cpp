@@ -1,4 +1,4 @@
-#include "text/codepage.h"
+#include "core/text/codepage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "text/number_parse.h"
+#include "core/text/number_parse.h"
 
 #include <algorithm>
 #include <charconv>

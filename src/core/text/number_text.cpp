@@ -1,4 +1,4 @@
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "text/version_text.h"
+#include "core/text/version_text.h"
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev {
 

@@ -1,4 +1,4 @@
-#include "app/exact_choice.h"
+#include "gui/app/exact_choice.h"
 
 #include <QDir>
 #include <QSettings>

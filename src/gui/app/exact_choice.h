@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/start_up.h"
+#include "core/files/start_up.h"
 
 namespace tev::gui {
 

@@ -1,11 +1,11 @@
-#include "app/launch_options.h"
+#include "gui/app/launch_options.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 
 namespace tev::gui {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/dialog_prompter.h"
-#include "app/launch_options.h"
-#include "app/screenshot.h"
-#include "output/headless_messages.h"
-#include "ui/input/main_form.h"
+#include "gui/app/launch_options.h"
+#include "gui/app/screenshot.h"
+#include "gui/common/dialog_prompter.h"
+#include "gui/ui/input/input_window.h"
+#include "paint/headless_messages.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   const tev::SettingsPlaces places = tev::settingsPlacesFor(
       QApplication::applicationDirPath().toStdString(),
       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
-  tev::gui::MainForm window(model, settings, run, prompter, places);
+  tev::gui::InputWindow window(model, settings, run, prompter, places);
   prompter.setParent(&window);
   window.show();
   if (!options.project.empty()) {

@@ -1,17 +1,17 @@
-#include "app/screenshot.h"
+#include "gui/app/screenshot.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include "app/stream_prompter.h"
-#include "engine/stations.h"
-#include "input/validation.h"
-#include "ui/input/main_form.h"
-#include "ui/results/influence_view.h"
-#include "ui/results/post_run_form.h"
-#include "ui/results/step_notice_bar.h"
+#include "core/engine/stations.h"
+#include "core/input/validation.h"
+#include "gui/common/stream_prompter.h"
+#include "gui/ui/input/input_window.h"
+#include "gui/ui/results/influence_view.h"
+#include "gui/ui/results/results_window.h"
+#include "gui/ui/results/step_notice_bar.h"
 
 namespace tev::gui {
 
@@ -39,7 +39,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   Settings settings;
   RunSettings run;
   StreamPrompter prompter(err);
-  MainForm input(model, settings, run, prompter, places);
+  InputWindow input(model, settings, run, prompter, places);
   if (!options.project.empty() && !input.openProject(QString::fromStdString(options.project))) {
     return kUnreadable;
   }
@@ -55,7 +55,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   // The command line's increment, for both the stations and the trucks.
   run.graphIncrement = run.truckIncrement = defaultIncrement(model);
   run.exactEnvelopes = options.exact;
-  PostRunForm* results = input.openResults();
+  ResultsWindow* results = input.openResults();
   if (results == nullptr) {
     return kNotRun;
   }

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/launch_options.h"
+#include "gui/app/launch_options.h"
 
 namespace tev::gui {
 

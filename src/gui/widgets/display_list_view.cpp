@@ -1,11 +1,11 @@
-#include "widgets/display_list_view.h"
+#include "gui/widgets/display_list_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
-#include "app/twips.h"
-#include "widgets/display_list_painter.h"
+#include "gui/common/twips.h"
+#include "paint/display_list_painter.h"
 
 namespace tev::gui {
 

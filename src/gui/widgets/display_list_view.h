@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "drawing/display_list.h"
+#include "core/drawing/display_list.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "drawing/beam_diagram.h"
+#include "core/drawing/beam_diagram.h"
 
 #include <gtest/gtest.h>
 

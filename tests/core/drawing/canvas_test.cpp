@@ -1,4 +1,4 @@
-#include "drawing/canvas.h"
+#include "core/drawing/canvas.h"
 
 #include <gtest/gtest.h>
 

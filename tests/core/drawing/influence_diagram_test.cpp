@@ -1,9 +1,9 @@
-#include "drawing/influence_diagram.h"
+#include "core/drawing/influence_diagram.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/result_diagrams.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/result_diagrams.h"
 #include "engine/beam_fixtures.h"
 #include "list_queries.h"
 

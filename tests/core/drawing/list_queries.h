@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/display_list.h"
+#include "core/drawing/display_list.h"
 
 namespace tev::drawing {
 

@@ -1,4 +1,4 @@
-#include "drawing/result_diagrams.h"
+#include "core/drawing/result_diagrams.h"
 
 #include <gtest/gtest.h>
 

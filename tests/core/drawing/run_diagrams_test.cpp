@@ -1,11 +1,11 @@
-#include "drawing/run_diagrams.h"
+#include "core/drawing/run_diagrams.h"
 
 #include <gtest/gtest.h>
 
+#include "core/drawing/magnitude.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/engine/analysis_run.h"
 #include "drawing/list_queries.h"
-#include "drawing/magnitude.h"
-#include "drawing/result_diagrams.h"
-#include "engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
 
 namespace tev::drawing {

@@ -1,4 +1,4 @@
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <stdexcept>
 
 #include "beam_fixtures.h"
-#include "engine/reaction_error.h"
-#include "engine/solver.h"
-#include "engine/stations.h"
-#include "input/validation.h"
+#include "core/engine/reaction_error.h"
+#include "core/engine/solver.h"
+#include "core/engine/stations.h"
+#include "core/input/validation.h"
 
 namespace tev {
 namespace {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev::testing {
 

@@ -1,9 +1,9 @@
-#include "engine/diagram_scales.h"
+#include "core/engine/diagram_scales.h"
 
 #include <gtest/gtest.h>
 
 #include "beam_fixtures.h"
-#include "engine/stations.h"
+#include "core/engine/stations.h"
 
 namespace tev {
 namespace {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/internal_forces.h"
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "engine/truck_position.h"
-#include "model/beam_model.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/engine/truck_position.h"
+#include "core/model/beam_model.h"
 
 // How closely the fast path must agree with the reference engine: shared by the equivalence test
 // and the engine's fuzz target.

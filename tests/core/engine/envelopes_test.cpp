@@ -1,4 +1,4 @@
-#include "engine/envelopes.h"
+#include "core/engine/envelopes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "beam_fixtures.h"
-#include "engine/internal_forces.h"
-#include "engine/stations.h"
-#include "engine/truck_position.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_position.h"
 
 namespace tev {
 namespace {

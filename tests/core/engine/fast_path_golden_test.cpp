@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "files/project_file.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/files/project_file.h"
 #include "workloads.h"
 
 namespace tev {

@@ -1,4 +1,4 @@
-#include "engine/fast_position_solver.h"
+#include "core/engine/fast_position_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <string>
 
 #include "beam_fixtures.h"
-#include "engine/analysis_run.h"
-#include "engine/axle_kernel_table.h"
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
-#include "engine/solver.h"
-#include "engine/stations.h"
-#include "engine/truck_position.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/axle_kernel_table.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
+#include "core/engine/solver.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_position.h"
+#include "core/input/validation.h"
 #include "engine_agreement.h"
-#include "input/validation.h"
 #include "random_models.h"
 
 namespace tev {

@@ -1,12 +1,12 @@
-#include "engine/internal_forces.h"
+#include "core/engine/internal_forces.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "beam_fixtures.h"
-#include "engine/kernels.h"
-#include "engine/solver.h"
+#include "core/engine/kernels.h"
+#include "core/engine/solver.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/kernels.h"
+#include "core/engine/kernels.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
 
 namespace tev::testing {
 

@@ -1,4 +1,4 @@
-#include "engine/reaction_error.h"
+#include "core/engine/reaction_error.h"
 
 #include <gtest/gtest.h>
 

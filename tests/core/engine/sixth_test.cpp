@@ -1,4 +1,4 @@
-#include "engine/sixth.h"
+#include "core/engine/sixth.h"
 
 #include <gtest/gtest.h>
 

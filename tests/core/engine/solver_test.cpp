@@ -1,4 +1,4 @@
-#include "engine/solver.h"
+#include "core/engine/solver.h"
 
 #include <gtest/gtest.h>
 

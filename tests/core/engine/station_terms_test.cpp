@@ -1,4 +1,4 @@
-#include "engine/station_terms.h"
+#include "core/engine/station_terms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/truck_positions.h"
+#include "core/engine/truck_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "beam_fixtures.h"
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
 
 namespace tev {
 namespace {

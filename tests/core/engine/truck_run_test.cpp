@@ -1,4 +1,4 @@
-#include "engine/truck_run.h"
+#include "core/engine/truck_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <span>
 
 #include "beam_fixtures.h"
-#include "engine/analysis_run.h"
-#include "engine/internal_forces.h"
-#include "engine/stations.h"
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
 #include "random_models.h"
 
 namespace tev {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "exchange/transfer_record.h"
-#include "model/beam_model.h"
+#include "core/exchange/transfer_record.h"
+#include "core/model/beam_model.h"
 
 namespace tev::test {
 

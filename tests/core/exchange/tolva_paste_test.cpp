@@ -1,4 +1,4 @@
-#include "exchange/tolva_paste.h"
+#include "core/exchange/tolva_paste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/transfer_record.h"
+#include "core/exchange/transfer_record.h"
 
 #include <gtest/gtest.h>
 

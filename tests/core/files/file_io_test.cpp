@@ -1,4 +1,4 @@
-#include "files/file_io.h"
+#include "core/files/file_io.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "files/file_size_limits.h"
-#include "files/project_file.h"
-#include "files/settings_file.h"
-#include "files/truck_file.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/project_file.h"
+#include "core/files/settings_file.h"
+#include "core/files/truck_file.h"
 #include "sample_models.h"
 #include "temp_dir.h"
 #include "unprivileged.h"

@@ -1,4 +1,4 @@
-#include "files/help_location.h"
+#include "core/files/help_location.h"
 
 #include <gtest/gtest.h>
 

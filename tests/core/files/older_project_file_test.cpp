@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "files/project_file.h"
-#include "model/limits.h"
+#include "core/files/project_file.h"
+#include "core/model/limits.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "files/project_file.h"
+#include "core/files/project_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "files/file_io.h"
-#include "model/limits.h"
+#include "core/files/file_io.h"
+#include "core/model/limits.h"
 #include "sample_models.h"
 #include "temp_dir.h"
 

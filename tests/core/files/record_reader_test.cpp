@@ -1,4 +1,4 @@
-#include "files/record_reader.h"
+#include "core/files/record_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/truck_file.h"
+#include "core/files/truck_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/limits.h"
+#include "core/model/limits.h"
 #include "sample_models.h"
 #include "scripted_answer.h"
 #include "temp_dir.h"

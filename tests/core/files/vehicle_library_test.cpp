@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/file_io.h"
-#include "files/truck_file.h"
+#include "core/files/file_io.h"
+#include "core/files/truck_file.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "influence/exact_envelopes.h"
+#include "core/influence/exact_envelopes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <random>
 #include <string>
 
+#include "core/engine/internal_forces.h"
+#include "core/engine/stations.h"
+#include "core/engine/truck_position.h"
+#include "core/engine/truck_positions.h"
+#include "core/influence/truck_on_line.h"
+#include "core/results/result_tables.h"
 #include "engine/beam_fixtures.h"
-#include "engine/internal_forces.h"
 #include "engine/random_models.h"
-#include "engine/stations.h"
-#include "engine/truck_position.h"
-#include "engine/truck_positions.h"
-#include "influence/truck_on_line.h"
 #include "natural_scale.h"
-#include "results/result_tables.h"
 #include "run_value.h"
 
 namespace tev::influence {

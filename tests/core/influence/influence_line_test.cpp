@@ -1,4 +1,4 @@
-#include "influence/influence_line.h"
+#include "core/influence/influence_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <functional>
 #include <random>
 
+#include "core/engine/internal_forces.h"
+#include "core/engine/solver.h"
 #include "engine/beam_fixtures.h"
-#include "engine/internal_forces.h"
 #include "engine/random_models.h"
-#include "engine/solver.h"
 #include "natural_scale.h"
 
 namespace tev::influence {

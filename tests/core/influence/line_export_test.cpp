@@ -1,11 +1,11 @@
-#include "influence/line_export.h"
+#include "core/influence/line_export.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
+#include "core/influence/row_influence.h"
+#include "core/influence/step_check_text.h"
 #include "engine/beam_fixtures.h"
-#include "influence/row_influence.h"
-#include "influence/step_check_text.h"
 
 namespace tev::influence {
 namespace {

@@ -1,4 +1,4 @@
-#include "influence/line_scan.h"
+#include "core/influence/line_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <random>
 
+#include "core/engine/truck_positions.h"
+#include "core/influence/truck_on_line.h"
 #include "engine/random_models.h"
-#include "engine/truck_positions.h"
-#include "influence/truck_on_line.h"
 #include "natural_scale.h"
 
 namespace tev::influence {

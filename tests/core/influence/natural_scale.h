@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/internal_forces.h"
-#include "engine/kernels.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/kernels.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
 
 namespace tev::influence {
 

@@ -1,16 +1,16 @@
-#include "influence/row_influence.h"
+#include "core/influence/row_influence.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/influence/step_check.h"
+#include "core/results/result_tables.h"
 #include "engine/beam_fixtures.h"
 #include "engine/random_models.h"
-#include "engine/stations.h"
-#include "influence/step_check.h"
-#include "results/result_tables.h"
 
 namespace tev::influence {
 namespace {

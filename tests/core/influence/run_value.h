@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/internal_forces.h"
-#include "engine/run_results.h"
-#include "engine/solver.h"
-#include "engine/truck_position.h"
-#include "influence/influence_line.h"
-#include "model/beam_model.h"
+#include "core/engine/internal_forces.h"
+#include "core/engine/run_results.h"
+#include "core/engine/solver.h"
+#include "core/engine/truck_position.h"
+#include "core/influence/influence_line.h"
+#include "core/model/beam_model.h"
 
 namespace tev::influence {
 

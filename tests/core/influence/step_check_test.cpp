@@ -1,11 +1,11 @@
-#include "influence/step_check.h"
+#include "core/influence/step_check.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
 #include "engine/beam_fixtures.h"
 
 namespace tev::influence {

@@ -1,13 +1,13 @@
-#include "influence/step_notice.h"
+#include "core/influence/step_notice.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
+#include "core/influence/exact_envelopes.h"
 #include "engine/beam_fixtures.h"
-#include "influence/exact_envelopes.h"
 
 namespace tev::influence {
 namespace {

@@ -1,14 +1,14 @@
-#include "influence/truck_on_line.h"
+#include "core/influence/truck_on_line.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
+#include "core/engine/internal_forces.h"
+#include "core/engine/truck_position.h"
 #include "engine/beam_fixtures.h"
-#include "engine/internal_forces.h"
 #include "engine/random_models.h"
-#include "engine/truck_position.h"
 #include "natural_scale.h"
 #include "run_value.h"
 

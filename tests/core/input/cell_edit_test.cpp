@@ -1,4 +1,4 @@
-#include "input/cell_edit.h"
+#include "core/input/cell_edit.h"
 
 #include <gtest/gtest.h>
 

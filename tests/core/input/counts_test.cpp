@@ -1,4 +1,4 @@
-#include "input/counts.h"
+#include "core/input/counts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/hints.h"
+#include "core/input/hints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/input_tables.h"
+#include "core/input/input_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/input_window_texts.h"
+#include "core/input/input_window_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/stations.h"
+#include "core/engine/stations.h"
 
 namespace tev {
 namespace {

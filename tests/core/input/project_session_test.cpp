@@ -1,4 +1,4 @@
-#include "input/project_session.h"
+#include "core/input/project_session.h"
 
 #include <gtest/gtest.h>
 

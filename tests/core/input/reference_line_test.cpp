@@ -1,4 +1,4 @@
-#include "input/reference_line.h"
+#include "core/input/reference_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/row_commands.h"
+#include "core/input/row_commands.h"
 
 #include <gtest/gtest.h>
 

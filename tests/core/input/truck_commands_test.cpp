@@ -1,4 +1,4 @@
-#include "input/truck_commands.h"
+#include "core/input/truck_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/typed_number.h"
+#include "core/input/typed_number.h"
 
 #include <gtest/gtest.h>
 

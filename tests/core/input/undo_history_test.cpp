@@ -1,4 +1,4 @@
-#include "input/undo_history.h"
+#include "core/input/undo_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "input/unit_conversion.h"
+#include "core/input/unit_conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "input/input_tables.h"
-#include "text/number_text.h"
+#include "core/input/input_tables.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 namespace {

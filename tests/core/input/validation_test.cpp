@@ -1,4 +1,4 @@
-#include "input/validation.h"
+#include "core/input/validation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/value_fields.h"
+#include "core/input/value_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/model_limits.h"
+#include "core/model/model_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/report.h"
+#include "core/output/report.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/report_layout.h"
+#include "core/output/report_layout.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "output/results_export.h"
+#include "core/output/results_export.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/file_io.h"
+#include "core/files/file_io.h"
 #include "files/unprivileged.h"
 
 namespace tev {

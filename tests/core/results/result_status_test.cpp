@@ -1,4 +1,4 @@
-#include "results/result_status.h"
+#include "core/results/result_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "results/result_tables.h"
+#include "core/results/result_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 namespace tev {
 namespace {

@@ -1,11 +1,11 @@
-#include "results/results_window_texts.h"
+#include "core/results/results_window_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/analysis_run.h"
+#include "core/engine/analysis_run.h"
+#include "core/input/typed_number.h"
+#include "core/text/number_text.h"
 #include "engine/beam_fixtures.h"
-#include "input/typed_number.h"
-#include "text/number_text.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/field_text.h"
+#include "core/text/field_text.h"
 
 #include <gtest/gtest.h>
 

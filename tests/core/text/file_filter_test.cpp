@@ -1,4 +1,4 @@
-#include "text/file_filter.h"
+#include "core/text/file_filter.h"
 
 #include <gtest/gtest.h>
 

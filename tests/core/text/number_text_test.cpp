@@ -1,4 +1,4 @@
-#include "text/number_text.h"
+#include "core/text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "text/number_parse.h"
+#include "core/text/number_parse.h"
 
 namespace tev {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/version_text.h"
+#include "core/text/version_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/launch_options.h"
+#include "gui/app/launch_options.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "widgets/display_list_view.h"
+#include "gui/widgets/display_list_view.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/twips.h"
-#include "drawing_fixtures.h"
+#include "gui/common/twips.h"
+#include "paint/drawing_fixtures.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/bound_field.h"
+#include "gui/ui/input/bound_field.h"
 
 namespace tev::gui {
 

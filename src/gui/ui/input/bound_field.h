@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/value_fields.h"
-#include "ui/input/input_context.h"
-#include "ui/input/input_field.h"
+#include "core/input/value_fields.h"
+#include "gui/ui/input/input_context.h"
+#include "gui/ui/input/input_field.h"
 
 namespace tev::gui {
 

@@ -1,13 +1,13 @@
-#include "ui/input/counted_table.h"
+#include "gui/ui/input/counted_table.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "input/counts.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
+#include "core/input/counts.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 
 namespace tev::gui {
 

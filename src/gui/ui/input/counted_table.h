@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "input/input_tables.h"
-#include "input/row_commands.h"
-#include "ui/input/input_context.h"
+#include "core/input/input_tables.h"
+#include "core/input/row_commands.h"
+#include "gui/ui/input/input_context.h"
 
 class QHBoxLayout;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/input/hint_tracker.h"
+#include "gui/ui/input/hint_tracker.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QSet>
 
-#include "input/hints.h"
-#include "ui/input/input_context.h"
+#include "core/input/hints.h"
+#include "gui/ui/input/input_context.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/input/increment_dialog.h"
+#include "gui/ui/input/increment_dialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input/input_window_texts.h"
+#include "core/input/input_window_texts.h"
 
 namespace tev::gui {
 

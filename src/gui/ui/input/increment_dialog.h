@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "app/prompter.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
+#include "gui/common/prompter.h"
 
 class QCheckBox;
 class QLineEdit;

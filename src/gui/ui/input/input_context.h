@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "app/prompter.h"
-#include "model/beam_model.h"
+#include "core/model/beam_model.h"
+#include "gui/common/prompter.h"
 
 namespace tev::gui {
 

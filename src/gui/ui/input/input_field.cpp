@@ -1,4 +1,4 @@
-#include "ui/input/input_field.h"
+#include "gui/ui/input/input_field.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "input/char_filter.h"
+#include "core/input/char_filter.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/input_grid.h"
+#include "gui/ui/input/input_grid.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "app/twips.h"
-#include "input/cell_edit.h"
-#include "input/hints.h"
-#include "ui/input/input_field.h"
+#include "core/input/cell_edit.h"
+#include "core/input/hints.h"
+#include "gui/common/twips.h"
+#include "gui/ui/input/input_field.h"
 
 namespace tev::gui {
 

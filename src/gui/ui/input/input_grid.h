@@ -2,8 +2,8 @@
 
 #include <QTableWidget>
 
-#include "input/input_tables.h"
-#include "ui/input/input_context.h"
+#include "core/input/input_tables.h"
+#include "gui/ui/input/input_context.h"
 
 namespace tev::gui {
 

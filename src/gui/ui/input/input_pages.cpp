@@ -1,9 +1,9 @@
-#include "ui/input/input_pages.h"
+#include "gui/ui/input/input_pages.h"
 
-#include "ui/input/project_page.h"
-#include "ui/input/sections_page.h"
-#include "ui/input/table_page.h"
-#include "ui/input/truck_page.h"
+#include "gui/ui/input/project_page.h"
+#include "gui/ui/input/sections_page.h"
+#include "gui/ui/input/table_page.h"
+#include "gui/ui/input/truck_page.h"
 
 namespace tev::gui {
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/input/input_context.h"
-#include "ui/input/input_page.h"
+#include "gui/ui/input/input_context.h"
+#include "gui/ui/input/input_page.h"
 
 namespace tev::gui {
 

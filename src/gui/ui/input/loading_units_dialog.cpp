@@ -1,4 +1,4 @@
-#include "ui/input/loading_units_dialog.h"
+#include "gui/ui/input/loading_units_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "input/input_window_texts.h"
+#include "core/input/input_window_texts.h"
 
 namespace tev::gui {
 

@@ -1,10 +1,10 @@
-#include "ui/input/project_page.h"
+#include "gui/ui/input/project_page.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-#include "ui/input/bound_field.h"
-#include "ui/input/hint_tracker.h"
+#include "gui/ui/input/bound_field.h"
+#include "gui/ui/input/hint_tracker.h"
 
 namespace tev::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/input/input_context.h"
-#include "ui/input/input_page.h"
+#include "gui/ui/input/input_context.h"
+#include "gui/ui/input/input_page.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/reaction_error_option_dialog.h"
+#include "gui/ui/input/reaction_error_option_dialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "input/input_window_texts.h"
+#include "core/input/input_window_texts.h"
 
 namespace tev::gui {
 

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "app/prompter.h"
-#include "model/settings.h"
+#include "core/model/settings.h"
+#include "gui/common/prompter.h"
 
 class QCheckBox;
 class QLineEdit;

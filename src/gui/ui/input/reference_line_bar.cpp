@@ -1,4 +1,4 @@
-#include "ui/input/reference_line_bar.h"
+#include "gui/ui/input/reference_line_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -7,11 +7,11 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "app/twips.h"
-#include "input/hints.h"
-#include "input/reference_line.h"
-#include "input/typed_number.h"
-#include "text/number_text.h"
+#include "core/input/hints.h"
+#include "core/input/reference_line.h"
+#include "core/input/typed_number.h"
+#include "core/text/number_text.h"
+#include "gui/common/twips.h"
 
 namespace tev::gui {
 

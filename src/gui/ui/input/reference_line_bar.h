@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/input/input_context.h"
+#include "gui/ui/input/input_context.h"
 
 class QLineEdit;
 

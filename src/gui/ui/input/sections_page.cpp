@@ -1,16 +1,16 @@
-#include "ui/input/sections_page.h"
+#include "gui/ui/input/sections_page.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "input/unit_conversion.h"
-#include "ui/input/bound_field.h"
-#include "ui/input/counted_table.h"
-#include "ui/input/hint_tracker.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
+#include "core/input/unit_conversion.h"
+#include "gui/ui/input/bound_field.h"
+#include "gui/ui/input/counted_table.h"
+#include "gui/ui/input/hint_tracker.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 
 namespace tev::gui {
 

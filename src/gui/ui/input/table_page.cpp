@@ -1,11 +1,11 @@
-#include "ui/input/table_page.h"
+#include "gui/ui/input/table_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/input/counted_table.h"
-#include "ui/input/hint_tracker.h"
-#include "ui/input/input_field.h"
+#include "gui/ui/input/counted_table.h"
+#include "gui/ui/input/hint_tracker.h"
+#include "gui/ui/input/input_field.h"
 
 namespace tev::gui {
 

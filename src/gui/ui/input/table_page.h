@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/input_tables.h"
-#include "ui/input/input_context.h"
-#include "ui/input/input_page.h"
+#include "core/input/input_tables.h"
+#include "gui/ui/input/input_context.h"
+#include "gui/ui/input/input_page.h"
 
 namespace tev::gui {
 

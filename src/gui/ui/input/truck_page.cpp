@@ -1,4 +1,4 @@
-#include "ui/input/truck_page.h"
+#include "gui/ui/input/truck_page.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,14 +10,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/data_folder.h"
-#include "input/counts.h"
-#include "input/truck_commands.h"
-#include "text/number_text.h"
-#include "ui/input/bound_field.h"
-#include "ui/input/counted_table.h"
-#include "ui/input/hint_tracker.h"
-#include "ui/input/input_grid.h"
+#include "core/files/data_folder.h"
+#include "core/input/counts.h"
+#include "core/input/truck_commands.h"
+#include "core/text/number_text.h"
+#include "gui/ui/input/bound_field.h"
+#include "gui/ui/input/counted_table.h"
+#include "gui/ui/input/hint_tracker.h"
+#include "gui/ui/input/input_grid.h"
 
 namespace tev::gui {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "files/truck_file.h"
-#include "ui/input/input_context.h"
-#include "ui/input/input_page.h"
+#include "core/files/truck_file.h"
+#include "gui/ui/input/input_context.h"
+#include "gui/ui/input/input_page.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/results/animated_run.h"
+#include "gui/ui/results/animated_run.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "influence/exact_envelopes.h"
+#include "core/influence/exact_envelopes.h"
 
 namespace tev::gui {
 

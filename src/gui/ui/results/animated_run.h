@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/analysis_run.h"
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "model/settings.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "core/model/settings.h"
 
 namespace tev::gui {
 

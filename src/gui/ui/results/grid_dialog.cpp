@@ -1,4 +1,4 @@
-#include "ui/results/grid_dialog.h"
+#include "gui/ui/results/grid_dialog.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/twips.h"
+#include "gui/common/twips.h"
 
 namespace tev::gui {
 

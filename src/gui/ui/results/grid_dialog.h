@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "results/results_window_texts.h"
+#include "core/results/results_window_texts.h"
 
 namespace tev::gui {
 

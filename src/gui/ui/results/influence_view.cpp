@@ -1,12 +1,12 @@
-#include "ui/results/influence_view.h"
+#include "gui/ui/results/influence_view.h"
 
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/influence_diagram.h"
-#include "influence/finite_line.h"
-#include "influence/step_check_text.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/influence_diagram.h"
+#include "core/influence/finite_line.h"
+#include "core/influence/step_check_text.h"
 
 namespace tev::gui {
 

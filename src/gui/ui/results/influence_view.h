@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/run_results.h"
-#include "influence/latest_task_runner.h"
-#include "influence/row_influence.h"
-#include "influence/step_check.h"
-#include "model/beam_model.h"
-#include "results/result_headings.h"
-#include "widgets/display_list_view.h"
+#include "core/engine/run_results.h"
+#include "core/influence/latest_task_runner.h"
+#include "core/influence/row_influence.h"
+#include "core/influence/step_check.h"
+#include "core/model/beam_model.h"
+#include "core/results/result_headings.h"
+#include "gui/widgets/display_list_view.h"
 
 namespace tev::gui {
 

@@ -1,11 +1,11 @@
-#include "ui/results/result_diagrams_panel.h"
+#include "gui/ui/results/result_diagrams_panel.h"
 
 #include <QGridLayout>
 #include <memory>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/result_diagrams.h"
-#include "drawing/run_diagrams.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/result_diagrams.h"
+#include "core/drawing/run_diagrams.h"
 
 namespace tev::gui {
 

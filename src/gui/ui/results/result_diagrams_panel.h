@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/run_results.h"
-#include "model/beam_model.h"
-#include "ui/results/animated_run.h"
-#include "widgets/display_list_view.h"
+#include "core/engine/run_results.h"
+#include "core/model/beam_model.h"
+#include "gui/ui/results/animated_run.h"
+#include "gui/widgets/display_list_view.h"
 
 namespace tev::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/results/result_tab.h"
+#include "gui/ui/results/result_tab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <cctype>
 #include <set>
 
-#include "app/twips.h"
-#include "results/result_status.h"
-#include "results/results_window_texts.h"
+#include "core/results/result_status.h"
+#include "core/results/results_window_texts.h"
+#include "gui/common/twips.h"
 
 namespace tev::gui {
 

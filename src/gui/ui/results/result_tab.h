@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "results/result_headings.h"
-#include "results/result_tables.h"
+#include "core/results/result_headings.h"
+#include "core/results/result_tables.h"
 
 namespace tev::gui {
 

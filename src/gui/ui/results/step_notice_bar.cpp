@@ -1,11 +1,11 @@
-#include "ui/results/step_notice_bar.h"
+#include "gui/ui/results/step_notice_bar.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
-#include "influence/step_check.h"
-#include "influence/step_notice.h"
+#include "core/influence/step_check.h"
+#include "core/influence/step_notice.h"
 
 namespace tev::gui {
 

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/run_results.h"
-#include "influence/latest_task_runner.h"
-#include "model/beam_model.h"
+#include "core/engine/run_results.h"
+#include "core/influence/latest_task_runner.h"
+#include "core/model/beam_model.h"
 
 class QLabel;
 class QPushButton;

@@ -1,13 +1,13 @@
-#include "ui/input/counted_table.h"
+#include "gui/ui/input/counted_table.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
+#include "gui/ui/input/sections_page.h"
+#include "gui/ui/input/table_page.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
-#include "ui/input/sections_page.h"
-#include "ui/input/table_page.h"
 
 namespace tev::gui {
 

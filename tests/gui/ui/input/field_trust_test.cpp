@@ -11,14 +11,14 @@
 #include <limits>
 #include <random>
 
-#include "files/project_file.h"
-#include "input/input_tables.h"
-#include "input/unit_conversion.h"
-#include "input/value_fields.h"
-#include "main_form_fixture.h"
+#include "core/files/project_file.h"
+#include "core/input/input_tables.h"
+#include "core/input/unit_conversion.h"
+#include "core/input/value_fields.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
+#include "input_window_fixture.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
 
 namespace tev::gui {
 
@@ -209,7 +209,7 @@ class FieldTrustTest : public QObject {
 
   // Every field and cell of every tab: shown as the model holds it, and entered and left without
   // typing (by Enter, by Tab, by a click elsewhere) it leaves the model bit for bit.
-  static void checkEveryFieldAndCell(test::MainFormFixture& f, const QString& when) {
+  static void checkEveryFieldAndCell(test::InputWindowFixture& f, const QString& when) {
     QVERIFY2(showActive(*f.form), qPrintable(when));
     const BeamModel before = f.model;
     const qsizetype messages = f.prompter.messages.size();
@@ -312,7 +312,7 @@ class FieldTrustTest : public QObject {
   void everyFieldAndCellShowsTheModelAndLeavesItAsItWas() {
     ModelMaker maker(20261213u);
     for (int k = 0; k < modelCount(); ++k) {
-      test::MainFormFixture f;
+      test::InputWindowFixture f;
       BeamModel made = maker.make();
       const QString path = f.filesDir.filePath(QStringLiteral("m%1.dat").arg(k));
       QVERIFY(!writeProjectFile(path.toStdString(), made));
@@ -365,7 +365,7 @@ class FieldTrustTest : public QObject {
           f.prompter.messages.clear();
           continue;
         }
-        test::MainFormFixture::whenDialogShows([kilo](QDialog& dialog) {
+        test::InputWindowFixture::whenDialogShows([kilo](QDialog& dialog) {
           dialog
               .findChild<QRadioButton*>(kilo ? QStringLiteral("optKilo")
                                              : QStringLiteral("optBase"))
@@ -392,12 +392,12 @@ class FieldTrustTest : public QObject {
 
   // The cases of the issue, one by one.
   void aModulusAfterTheUnitsSwitchedBackShowsAndStaysAsHeld() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(showActive(*f.form));
     f.model.unitSystem = true;
     f.model.modulusE = 200000.0f;
     f.form->context().notifyCommitted();
-    test::MainFormFixture::whenDialogShows([](QDialog& dialog) { dialog.accept(); });
+    test::InputWindowFixture::whenDialogShows([](QDialog& dialog) { dialog.accept(); });
     f.trigger("mnuEnglish");
     const float held = f.model.modulusE;
     QCOMPARE(held, 29007.6f);
@@ -417,7 +417,7 @@ class FieldTrustTest : public QObject {
   }
 
   void aFileValueShowsWholeAndANegativeFactorStaysNegative() {
-    test::MainFormFixture f;
+    test::InputWindowFixture f;
     QVERIFY(showActive(*f.form));
     const QByteArray project =
         "\"TEV3.3\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n2,1,0,0,0,29000.5,#FALSE#,1,#FALSE#,0\r\n"

@@ -1,15 +1,15 @@
-#include "ui/input/input_grid.h"
+#include "gui/ui/input/input_grid.h"
 
 #include <QClipboard>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/twips.h"
+#include "gui/common/twips.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_pages.h"
+#include "gui/ui/input/table_page.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_pages.h"
-#include "ui/input/table_page.h"
 
 namespace tev::gui {
 

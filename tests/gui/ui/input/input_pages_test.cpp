@@ -1,4 +1,4 @@
-#include "ui/input/input_pages.h"
+#include "gui/ui/input/input_pages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "gui/ui/input/input_grid.h"
+#include "gui/ui/input/project_page.h"
+#include "gui/ui/input/sections_page.h"
 #include "page_fixture.h"
-#include "ui/input/input_grid.h"
-#include "ui/input/project_page.h"
-#include "ui/input/sections_page.h"
 
 namespace tev::gui {
 

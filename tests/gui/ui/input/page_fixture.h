@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "gui/ui/input/input_context.h"
 #include "scripted_prompter.h"
-#include "ui/input/input_context.h"
 
 namespace tev::gui {
 

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "main_form_fixture.h"
-#include "model/model_limits.h"
+#include "core/model/model_limits.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
+#include "input_window_fixture.h"
 #include "page_fixture.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
 
 // What the tests of bad input share: a project that fills every table, and the checks that the
 // window came through whole.
@@ -22,7 +22,7 @@ inline constexpr int kTabCount = 7;
 // Opens a project with every table in use, shown in the active window: three supports, two
 // sections, a hinge, a point load, a distributed load and a series of two trucks with two axles
 // each; the weights are included, so that every column shows.
-inline void openEveryTable(MainFormFixture& f) {
+inline void openEveryTable(InputWindowFixture& f) {
   const QByteArray project =
       "\"TEV3.3\"\r\n\"Bridge\"\r\n\"\"\r\n\"\"\r\n3,2,1,1,1,29000,#FALSE#,2,#FALSE#,0\r\n"
       "\"\",0\r\n\"\",60\r\n\"\",120\r\n\"\",60,900,0,0,\"\"\r\n\"\",120,900,0,0,\"\"\r\n"
@@ -44,7 +44,7 @@ inline void checkModelLimits(const BeamModel& model, const QString& when) {
 
 // Fails the test, naming `when`, unless the window still answers the user: it switches to the
 // Supports tab, commits a description typed into the first support's cell and undoes it again.
-inline void checkWindowAnswers(MainFormFixture& f, const QString& when) {
+inline void checkWindowAnswers(InputWindowFixture& f, const QString& when) {
   QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(when));
   QVERIFY2(QApplication::activePopupWidget() == nullptr, qPrintable(when));
   QVERIFY2(showActive(*f.form), qPrintable(when));

@@ -1,4 +1,4 @@
-#include "ui/input/truck_page.h"
+#include "gui/ui/input/truck_page.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,11 +8,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "input/hints.h"
+#include "core/input/hints.h"
+#include "gui/ui/input/counted_table.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 #include "page_fixture.h"
-#include "ui/input/counted_table.h"
-#include "ui/input/input_field.h"
-#include "ui/input/input_grid.h"
 
 namespace tev::gui {
 

@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/exact_choice.h"
-#include "files/settings_file.h"
-#include "influence/exact_envelopes.h"
-#include "influence/step_check.h"
-#include "influence/step_notice.h"
-#include "ui/input/increment_dialog.h"
+#include "core/files/settings_file.h"
+#include "core/influence/exact_envelopes.h"
+#include "core/influence/step_check.h"
+#include "core/influence/step_notice.h"
+#include "gui/app/exact_choice.h"
+#include "gui/ui/input/increment_dialog.h"
+#include "gui/ui/results/step_notice_bar.h"
 #include "ui/results/results_window_fixture.h"
-#include "ui/results/step_notice_bar.h"
 
 namespace tev::gui {
 
@@ -29,7 +29,7 @@ RunResults exactResults(const BeamModel& model) {
 }
 
 // Every bound of every tab as the window shows it, against the core's tables of `expected`.
-void compareTables(ResultsWindow& w, const RunResults& expected) {
+void compareTables(ResultsWindowFixture& w, const RunResults& expected) {
   for (const Quantity q : kQuantities) {
     for (const Bound b : {Bound::Upper, Bound::Lower}) {
       w.form.showTab(static_cast<int>(q), b == Bound::Lower);
@@ -46,7 +46,7 @@ void compareTables(ResultsWindow& w, const RunResults& expected) {
 }
 
 // The notice once its check is over.
-QString noticeAfterCheck(ResultsWindow& w) {
+QString noticeAfterCheck(ResultsWindowFixture& w) {
   StepNoticeBar& notice = *w.form.stepNotice();
   QSignalSpy checked(&notice, &StepNoticeBar::checked);
   if (notice.checkPending() && !checked.wait(120000)) {
@@ -90,7 +90,7 @@ class ExactRunTest : public QObject {
   }
 
   void anExactRunShowsTheCoresExactTablesAndNoNotice() {
-    ResultsWindow w(example(kThreeSpan));
+    ResultsWindowFixture w(example(kThreeSpan));
     w.runSettings.exactEnvelopes = true;
     QVERIFY(w.form.runAnalysis());
     QVERIFY(w.form.results().exactEnvelopes);
@@ -99,7 +99,7 @@ class ExactRunTest : public QObject {
   }
 
   void aSteppedRunThatFallsShortSaysSoAndOffersTheExactRun() {
-    ResultsWindow w(example(kThreeSpan));
+    ResultsWindowFixture w(example(kThreeSpan));
     QVERIFY(w.form.runAnalysis());
     const QString shown = noticeAfterCheck(w);
     const RunResults stepped = engineResults(w.model);

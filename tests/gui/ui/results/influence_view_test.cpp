@@ -1,20 +1,20 @@
-#include "ui/results/influence_view.h"
+#include "gui/ui/results/influence_view.h"
 
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 #include <cmath>
 
-#include "drawing/diagram_frame.h"
-#include "drawing/influence_diagram.h"
-#include "files/project_file.h"
-#include "influence/row_influence.h"
-#include "influence/step_check.h"
-#include "influence/step_check_text.h"
-#include "results/result_status.h"
-#include "ui/results/result_diagrams_panel.h"
+#include "core/drawing/diagram_frame.h"
+#include "core/drawing/influence_diagram.h"
+#include "core/files/project_file.h"
+#include "core/influence/row_influence.h"
+#include "core/influence/step_check.h"
+#include "core/influence/step_check_text.h"
+#include "core/results/result_status.h"
+#include "gui/ui/results/result_diagrams_panel.h"
+#include "paint/display_list_painter.h"
 #include "ui/results/results_window_fixture.h"
-#include "widgets/display_list_painter.h"
 
 namespace tev::gui {
 
@@ -36,10 +36,10 @@ int largestMomentRow(const RunResults& results) {
 }
 
 // The Results Window over `name` with its Influence Line view shown.
-struct InfluenceWindow : ResultsWindow {
+struct InfluenceWindow : ResultsWindowFixture {
   std::optional<influence::InfluenceBasis> basis;
 
-  explicit InfluenceWindow(const char* name) : ResultsWindow(example(name)) {
+  explicit InfluenceWindow(const char* name) : ResultsWindowFixture(example(name)) {
     if (!form.runAnalysis()) {
       qFatal("the run of %s did not complete", name);
     }
@@ -200,7 +200,7 @@ class InfluenceViewTest : public QObject {
         "\"\",10\r\n\"\",10,1,0,0,\"\"\r\n\"\",5,1E-20\r\n",
         model);
     QCOMPARE(read.status, ProjectReadStatus::Loaded);
-    ResultsWindow w(model);
+    ResultsWindowFixture w(model);
     QVERIFY(w.form.runAnalysis());
     w.action("mnuInfluenceLine").trigger();
     w.form.showTab(2, false);

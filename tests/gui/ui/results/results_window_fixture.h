@@ -7,14 +7,14 @@
 #include <QtTest>
 #include <string>
 
-#include "engine/analysis_run.h"
-#include "engine/stations.h"
-#include "files/project_file.h"
-#include "results/result_tables.h"
-#include "results/results_window_texts.h"
+#include "core/engine/analysis_run.h"
+#include "core/engine/stations.h"
+#include "core/files/project_file.h"
+#include "core/results/result_tables.h"
+#include "core/results/results_window_texts.h"
+#include "gui/ui/results/result_tab.h"
+#include "gui/ui/results/results_window.h"
 #include "scripted_prompter.h"
-#include "ui/results/post_run_form.h"
-#include "ui/results/result_tab.h"
 
 namespace tev::gui {
 
@@ -43,15 +43,15 @@ inline RunResults engineResults(const BeamModel& model) {
 }
 
 // One Results Window over one project, with everything it is handed.
-struct ResultsWindow {
+struct ResultsWindowFixture {
   BeamModel model;
   Settings settings;
   RunSettings runSettings;
   ScriptedPrompter prompter;
-  PostRunForm form;
+  ResultsWindow form;
 
-  explicit ResultsWindow(const BeamModel& m,
-                         const QString& path = QStringLiteral("/projects/a.dat"))
+  explicit ResultsWindowFixture(const BeamModel& m,
+                                const QString& path = QStringLiteral("/projects/a.dat"))
       : model(m), runSettings(defaultRun(m)), form(model, settings, runSettings, prompter, path) {}
 
   ResultTab& tab(Quantity q) {
