@@ -36,6 +36,7 @@ struct Settings {
 struct RunSettings {
   float graphIncrement = 0.0f;
   float truckIncrement = 0.0f;
+  bool exactEnvelopes = false;  // the true extremes over every truck position, not the steps'
 
   bool operator==(const RunSettings&) const = default;
 };

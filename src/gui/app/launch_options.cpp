@@ -87,6 +87,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
       options.results = true;
     } else if (arg == "--lower") {
       options.lower = true;
+    } else if (arg == "--exact") {
+      options.exact = true;
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg.starts_with("-") && arg != "-") {
@@ -100,6 +102,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
   if (options.error.empty() && options.screenshot.empty() &&
       (tabGiven || options.results || options.lower || options.row > 0 || options.influence)) {
     options.error = "--tab, --results, --lower, --row and --influence go with --screenshot";
+  } else if (options.error.empty() && options.exact && !options.results) {
+    options.error = "--exact goes with --results";
   } else if (options.error.empty() && options.row > 0 && !options.results) {
     options.error = "--row goes with --results";
   } else if (options.error.empty() && options.influence && options.row == 0) {
@@ -121,7 +125,8 @@ std::string launchUsage() {
   return "Usage: tev [PROJECT]\n"
          "       tev --version\n"
          "       tev --screenshot OUT.png [--tab N] [PROJECT]\n"
-         "       tev --screenshot OUT.png --results [--tab N] [--lower] [--row N [--influence]]\n"
+         "       tev --screenshot OUT.png --results [--exact] [--tab N] [--lower]\n"
+         "           [--row N [--influence]]\n"
          "           PROJECT\n"
          "\n"
          "Opens the beam analysis program, with PROJECT (a .dat file) if one is given;\n"
@@ -134,6 +139,8 @@ std::string launchUsage() {
          "                      Configuration; with --results 0 Reactions ... 4 Rotation\n"
          "--results             runs PROJECT at the default increment and shows the\n"
          "                      Results Window\n"
+         "--exact               runs with exact envelopes (else stepped; a stepped run\n"
+         "                      shows what its sweep step misses)\n"
          "--lower               shows the lower bound of a truck run (else the upper)\n"
          "--row N               selects row N (from 1) of the tab: after a truck run the\n"
          "                      beam diagram shows the truck behind its bound\n"

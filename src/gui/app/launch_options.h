@@ -13,6 +13,7 @@ struct LaunchOptions {
   int tab = 0;
   bool results = false;
   bool lower = false;
+  bool exact = false;      // with results: exact envelopes in place of the stepped ones
   int row = 0;             // with results: the row of the tab to select, from 1; 0 none
   bool influence = false;  // show the selected row's influence line in place of the diagrams
   bool version = false;    // --version: print the name and version and exit

@@ -11,6 +11,7 @@
 #include "gui/ui/input/input_window.h"
 #include "gui/ui/results/influence_view.h"
 #include "gui/ui/results/results_window.h"
+#include "gui/ui/results/step_notice_bar.h"
 
 namespace tev::gui {
 
@@ -53,9 +54,16 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   }
   // The command line's increment, for both the stations and the trucks.
   run.graphIncrement = run.truckIncrement = defaultIncrement(model);
+  run.exactEnvelopes = options.exact;
   ResultsWindow* results = input.openResults();
   if (results == nullptr) {
     return kNotRun;
+  }
+  // The image shows what the sweep step misses, which comes from a thread of its own.
+  if (StepNoticeBar& notice = *results->stepNotice(); notice.checkPending()) {
+    QEventLoop loop;
+    QObject::connect(&notice, &StepNoticeBar::checked, &loop, &QEventLoop::quit);
+    loop.exec();
   }
   results->showTab(options.tab, options.lower);
   if (options.row > 0) {

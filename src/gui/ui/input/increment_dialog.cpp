@@ -1,5 +1,6 @@
 #include "gui/ui/input/increment_dialog.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,11 @@ IncrementDialog::IncrementDialog(const BeamModel& model, RunSettings& run, Promp
   field_ = new QLineEdit(QString::fromStdString(texts.initialText));
   field_->setObjectName(QStringLiteral("txtIncrement"));
   auto* minimum = new QLabel(QString::fromStdString(texts.minimum));
+  exact_ = new QCheckBox(QStringLiteral("Exact envelopes"));
+  exact_->setObjectName(QStringLiteral("chkExactEnvelopes"));
+  exact_->setToolTip(QStringLiteral(
+      "The true largest and smallest values over every truck position, not only the steps'"));
+  exact_->setChecked(run.exactEnvelopes);
 
   auto* continueButton = new QPushButton(QStringLiteral("Continue"));
   continueButton->setObjectName(QStringLiteral("cmdContinue"));
@@ -46,6 +52,7 @@ IncrementDialog::IncrementDialog(const BeamModel& model, RunSettings& run, Promp
   layout->addWidget(question);
   layout->addWidget(field_);
   layout->addWidget(minimum);
+  layout->addWidget(exact_);
   layout->addLayout(buttons);
   field_->setFocus();
   field_->selectAll();
@@ -58,6 +65,7 @@ void IncrementDialog::onContinue() {
     field_->setFocus();
     return;
   }
+  run_.exactEnvelopes = exact_->isChecked();
   accept();
 }
 

@@ -10,6 +10,7 @@
 #include "core/input/unit_conversion.h"
 #include "core/input/validation.h"
 #include "gui/common/about_dialog.h"
+#include "gui/common/exact_choice.h"
 #include "gui/common/help_window.h"
 #include "gui/common/twips.h"
 #include "gui/ui/input/increment_dialog.h"
@@ -278,11 +279,13 @@ void InputWindow::run() {
     prompter_.message(QString::fromStdString(*failure));
     return;
   }
+  run_.exactEnvelopes = storedExactChoice(places_);
   IncrementDialog dialog(model_, run_, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
   if (dialog.exec() != QDialog::Accepted) {
     return;
   }
+  storeExactChoice(places_, run_.exactEnvelopes);
   openResults();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/influence/exact_envelopes.h"
 #include "core/results/run_failure.h"
 
 namespace tev::gui {
@@ -52,6 +53,7 @@ AnimatedRun::~AnimatedRun() = default;
 AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
   stop_ = false;
   frameWanted_ = true;
+  done_ = planned_ = 0;
   Outcome outcome;
   qApp->installEventFilter(this);
   timer_.start(paced_ ? 0 : kFrameIntervalMs);
@@ -59,8 +61,17 @@ AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
     const RunProgress goOn = [&](long, long) { return !stop_; };
     const RunFrames frames{[&] { return paced_ || frameWanted_.load(std::memory_order_relaxed); },
                            [&](const RunFrame& frame) { keepFrame(frame, results); }};
+    // An exact run visits no positions in steps: it reports its rows done instead of frames.
+    const RunProgress exactProgress = [&](long done, long planned) {
+      done_ = done;
+      planned_ = planned;
+      return !stop_;
+    };
     try {
-      outcome.status = runAnalysis(model_, settings_, results, goOn, RunEngine::Fast, 1, frames);
+      outcome.status =
+          settings_.exactEnvelopes
+              ? influence::runExactAnalysis(model_, settings_, results, exactProgress, 0)
+              : runAnalysis(model_, settings_, results, goOn, RunEngine::Fast, 1, frames);
     } catch (const std::exception& failure) {
       results = RunResults{};
       outcome.status = RunStatus::Aborted;
@@ -114,6 +125,12 @@ void AnimatedRun::keepFrame(const RunFrame& frame, const RunResults& results) {
 }
 
 void AnimatedRun::takeFrame() {
+  if (settings_.exactEnvelopes) {
+    if (planned_ > 0) {
+      Q_EMIT progressed(done_, planned_);
+    }
+    return;
+  }
   AnimationFrame frame;
   {
     const std::lock_guard lock(mutex_);

@@ -27,7 +27,8 @@ struct AnimationFrame {
 };
 
 // Runs the analysis on a worker thread while the window stays responsive to painting: the latest
-// truck position is handed over about 30 times a second (the engine never waits on drawing),
+// truck position is handed over about 30 times a second (the engine never waits on drawing), or
+// for exact envelopes, which move no truck in steps, how many rows are done,
 // Escape stops the run at its next position, and no other input reaches any window until the run
 // has ended.
 class AnimatedRun : public QObject {
@@ -51,6 +52,7 @@ class AnimatedRun : public QObject {
 
  Q_SIGNALS:
   void frameReady(const tev::gui::AnimationFrame& frame);
+  void progressed(long done, long planned);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +69,8 @@ class AnimatedRun : public QObject {
 
   std::atomic<bool> stop_{false};
   std::atomic<bool> frameWanted_{true};
+  std::atomic<long> done_{0};
+  std::atomic<long> planned_{0};
   std::mutex mutex_;
   std::condition_variable taken_;
   bool frameWaiting_ = false;  // guarded by mutex_

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
 
@@ -36,6 +37,7 @@
 #include "gui/ui/results/print_preview.h"
 #include "gui/ui/results/result_diagrams_panel.h"
 #include "gui/ui/results/result_tab.h"
+#include "gui/ui/results/step_notice_bar.h"
 
 namespace tev::gui {
 
@@ -69,7 +71,8 @@ ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSett
       diagrams_(new ResultDiagramsPanel(model, results_, this)),
       influence_(new InfluenceView(model, results_, this)),
       status_(new QLabel(this)),
-      progress_(new QProgressBar(this)) {
+      progress_(new QProgressBar(this)),
+      notice_(new StepNoticeBar(this)) {
   setObjectName(QStringLiteral("postrunform"));
   tabWidget_->setObjectName(QStringLiteral("tabResults"));
   for (const Quantity q : kQuantities) {
@@ -84,12 +87,28 @@ ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSett
   views_->setDocumentMode(true);
   views_->addTab(diagrams_, QString::fromLatin1(influence::kDiagramsViewCaption));
   views_->addTab(influence_, QString::fromLatin1(influence::kInfluenceViewCaption));
+  auto* tables = new QWidget(this);
+  auto* tablesLayout = new QVBoxLayout(tables);
+  tablesLayout->setContentsMargins(0, 0, 0, 0);
+  tablesLayout->addWidget(notice_);
+  tablesLayout->addWidget(tabWidget_, 1);
+  connect(notice_, &StepNoticeBar::exactRunWanted, this, &ResultsWindow::runExactAgain);
   auto* splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(tabWidget_);
+  splitter->addWidget(tables);
   splitter->addWidget(views_);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
+  // The notice takes half its room from the diagrams, so that the table it speaks of keeps rows.
+  connect(notice_, &StepNoticeBar::checked, this, [this, splitter] {
+    if (notice_->isHidden()) {
+      return;
+    }
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes[0] + sizes[1];
+    const int top = std::min(total * 2 / 3, sizes[0] + notice_->sizeHint().height() / 2);
+    splitter->setSizes({top, total - top});
+  });
   setCentralWidget(splitter);
 
   status_->setObjectName(QStringLiteral("lblStatus"));
@@ -178,6 +197,9 @@ bool ResultsWindow::runAnalysis() {
     close();
     return false;
   }
+  RunSettings settings = runSettings_;
+  settings.exactEnvelopes = settings.exactEnvelopes || exactOnce_;
+  notice_->clear();
   setRunStatus(true);
   placeWindow();
   const bool trucks = model_.numTrucks > 0;
@@ -195,9 +217,10 @@ bool ResultsWindow::runAnalysis() {
   tabWidget_->setFocus(Qt::OtherFocusReason);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   running_ = true;
-  AnimatedRun run(model_, runSettings_);
+  AnimatedRun run(model_, settings);
   run.setPaced(paced_);
   connect(&run, &AnimatedRun::frameReady, this, &ResultsWindow::showFrame);
+  connect(&run, &AnimatedRun::progressed, this, &ResultsWindow::showExactProgress);
   const AnimatedRun::Outcome outcome = run.run(results_);
   running_ = false;
   progress_->hide();
@@ -223,7 +246,22 @@ bool ResultsWindow::runAnalysis() {
   if (const auto warning = reactionErrorWarning(results_, settings_)) {
     prompter_.message(qs(*warning));
   }
+  notice_->check(model_, results_);
   return true;
+}
+
+bool ResultsWindow::runExactAgain() {
+  exactOnce_ = true;
+  const bool done = runAnalysis();
+  exactOnce_ = false;
+  return done;
+}
+
+void ResultsWindow::showExactProgress(long done, long planned) {
+  progress_->show();
+  progress_->setRange(0, static_cast<int>(planned));
+  progress_->setValue(static_cast<int>(done));
+  progress_->setFormat(tr("Exact envelopes %p%"));
 }
 
 void ResultsWindow::showFrame(const AnimationFrame& frame) {

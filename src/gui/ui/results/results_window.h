@@ -21,6 +21,7 @@ class ResultTab;
 class ResultDiagramsPanel;
 class InfluenceView;
 class DiagramSaving;
+class StepNoticeBar;
 struct AnimationFrame;
 
 // The Results Window: runs the analysis as it opens, then shows the five result tables, the beam
@@ -41,6 +42,8 @@ class ResultsWindow : public QMainWindow {
   // itself. When it returns true the window shows the final tables and diagrams, so grab() gives
   // the finished Results Window.
   bool runAnalysis();
+  // Runs the analysis again with exact envelopes, whatever the Run command chose; as runAnalysis.
+  bool runExactAgain();
   // Selects result tab 0..4 and, after a truck run, the upper or lower bound on it.
   void showTab(int tab, bool lower);
   // The Influence Line view in place of the four diagrams, or the diagrams again.
@@ -52,6 +55,7 @@ class ResultsWindow : public QMainWindow {
   ResultDiagramsPanel* diagrams() const { return diagrams_; }
   InfluenceView* influenceView() const { return influence_; }
   DiagramSaving* diagramSaving() const { return saving_; }
+  StepNoticeBar* stepNotice() const { return notice_; }
 
   // Every truck position becomes a frame and the run waits until the window has drawn it: a slow
   // motion run, for watching a position closely (and for tests).
@@ -72,6 +76,7 @@ class ResultsWindow : public QMainWindow {
   void setRunStatus(bool running);
   void showStatus(const QString& text, bool bold = false);
   void showFrame(const AnimationFrame& frame);
+  void showExactProgress(long done, long planned);
   void onPointerAt(int surface, float distance);
   void onDiagramClicked(int surface, float distance);
   // Selects the row of `q` nearest to `distance`: its station, or its support for reactions.
@@ -102,6 +107,7 @@ class ResultsWindow : public QMainWindow {
   QString selectionStatus_;  // the status line of the selected row, shown again when the pointer
                              // leaves the diagrams
   bool paced_ = false;
+  bool exactOnce_ = false;  // runExactAgain's run
   // The increment the diagrams were last drawn with by Diagram Options: 0 at first, so that its
   // first OK draws again even when the increment did not change.
   float lastGraphIncrement_ = 0.0f;
@@ -114,6 +120,7 @@ class ResultsWindow : public QMainWindow {
   DiagramSaving* saving_ = nullptr;
   QLabel* status_;
   QProgressBar* progress_;
+  StepNoticeBar* notice_;
   QAction* diagramOptionsAction_ = nullptr;
   QAction* initialMatrixAction_ = nullptr;
   QAction* influenceAction_ = nullptr;
