@@ -99,15 +99,16 @@ ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSett
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 1);
   splitter->setChildrenCollapsible(false);
-  // The notice takes half its room from the diagrams, so that the table it speaks of keeps rows.
+  // The notice brings its own room: the window grows by its height, so that neither the table it
+  // speaks of nor the diagrams and the influence line lose any.
   connect(notice_, &StepNoticeBar::checked, this, [this, splitter] {
     if (notice_->isHidden()) {
       return;
     }
     const QList<int> sizes = splitter->sizes();
-    const int total = sizes[0] + sizes[1];
-    const int top = std::min(total * 2 / 3, sizes[0] + notice_->sizeHint().height() / 2);
-    splitter->setSizes({top, total - top});
+    const int extra = notice_->sizeHint().height();
+    resize(width(), height() + extra);
+    splitter->setSizes({sizes[0] + extra, sizes[1]});
   });
   setCentralWidget(splitter);
 
