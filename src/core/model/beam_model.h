@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/limits.h"
+#include "core/model/live_load.h"
 
 namespace tev {
 
@@ -59,6 +60,10 @@ struct BeamModel {
   List<int16_t, kMaxTrucks> truckNumAxles{};
   AxleTable<float> axleDist{};  // [truck][axle], distance behind the front axle
   AxleTable<float> axleLoad{};  // [truck][axle]
+
+  // Lane load, dynamic load allowance and combinations; stored in a block of its own after the
+  // specified records, only when it is set.
+  LiveLoadModel liveLoad;
 
   // Input Window option, never stored in a project file.
   bool includeWeight = false;
