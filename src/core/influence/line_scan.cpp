@@ -70,19 +70,19 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
     added[a] = {breaks[extra] - facing.offset[a], static_cast<int>(a), at};
   }
   std::sort(added.begin(), addedEnd, earlier);
-  out.clear();
-  out.reserve(base.size() + added.size());
+  // Every station and every truck pass through here: a plain merge into room made beforehand.
+  out.resize(base.size() + facing.offset.size());
+  Crossing* into = out.data();
   auto next = added.begin();
-  for (Crossing c : base) {
+  for (const Crossing& c : base) {
     for (; next != addedEnd && earlier(*next, c); ++next) {
-      out.push_back(*next);
+      *into++ = *next;
     }
-    if (c.at >= at) {
-      ++c.at;
-    }
-    out.push_back(c);
+    *into = c;
+    into->at += into->at >= at ? 1 : 0;
+    ++into;
   }
-  out.insert(out.end(), next, addedEnd);
+  std::copy(next, addedEnd, into);
   return out;
 }
 
