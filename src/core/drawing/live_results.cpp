@@ -2,16 +2,27 @@
 
 #include <algorithm>
 #include <exception>
+#include <thread>
 
 #include "core/drawing/run_diagrams.h"
 #include "core/engine/analysis_run.h"
-#include "core/engine/run_refusal.h"
 #include "core/engine/stations.h"
 #include "core/input/validation.h"
 #include "core/results/run_failure.h"
 #include "core/text/number_text.h"
 
 namespace tev::drawing {
+
+namespace {
+
+// The truck positions are shared among the processor's cores but one, which stays with the user
+// interface: typing goes on while the pane computes.
+int liveRunThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 2 ? static_cast<int>(cores) - 1 : 1;
+}
+
+}  // namespace
 
 float liveIncrement(const BeamModel& model, const RunSettings& run) {
   const float proposed = run.graphIncrement > 0.0f ? run.graphIncrement : defaultIncrement(model);
@@ -31,18 +42,16 @@ std::optional<LiveResults> computeLiveResults(const BeamModel& model, const RunS
   }
   live.increment = liveIncrement(model, run);
   const RunSettings settings{live.increment, live.increment, false};
-  if (auto refusal = runRefusal(model, settings)) {
-    live.message = std::move(refusal->message);
-    return live;
-  }
   try {
-    const RunStatus status =
-        runAnalysis(model, settings, live.results, [&goOn](long, long) { return goOn(); });
+    const RunStatus status = runAnalysis(
+        model, settings, live.results, [&goOn](long, long) { return goOn(); }, RunEngine::Fast,
+        liveRunThreads());
     if (status == RunStatus::Aborted) {
       return std::nullopt;
     }
     live.message = live.results.message;  // a singular system, a result that is not finite
   } catch (const std::exception& failure) {
+    // A refusal of the run in its own words, or an internal error.
     live.results = RunResults{};
     live.message = runFailureMessage(failure);
   }
