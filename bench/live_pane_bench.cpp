@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -35,14 +34,6 @@ constexpr int kEdits = 5;
 
 double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void waitForNewest(gui::LiveResultsPane& pane) {
-  while (pane.isUpdating()) {
-    QEventLoop loop;
-    QObject::connect(&pane, &gui::LiveResultsPane::updated, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
 }
 
 // Types `inertia` into the first section's inertia cell and commits it, as Enter does.
@@ -73,7 +64,7 @@ void measureLivePane(benchmark::State& state, const BeamModel& workload, float i
   window.show();
   gui::LiveResultsPane& pane = *window.liveResults();
   pane.toggleViewAction()->trigger();
-  waitForNewest(pane);
+  pane.waitForNewest();
   auto& grid = *window.findChild<gui::InputGrid*>(QStringLiteral("fgrdSection"));
   const float inertia = model.sectionInertia[1];
 
@@ -83,7 +74,7 @@ void measureLivePane(benchmark::State& state, const BeamModel& workload, float i
     for (int edit = 0; edit < kEdits; ++edit) {
       const auto start = Clock::now();
       commitInertia(grid, edit % 2 == 0 ? 2.0f * inertia : inertia);
-      waitForNewest(pane);
+      pane.waitForNewest();
       pane.grab();  // the pane painted with the new diagrams
       latency = std::min(latency, millisecondsSince(start));
       if (pane.shown() == nullptr || !pane.shown()->message.empty()) {

@@ -52,15 +52,6 @@ bool commitCellEdit(InputWindow& input, const CellEdit& edit, std::ostream& err)
   return true;
 }
 
-// Waits until the live results pane shows the newest state of the project.
-void waitForLiveResults(LiveResultsPane& pane) {
-  while (pane.isUpdating()) {
-    QEventLoop loop;
-    QObject::connect(&pane, &LiveResultsPane::updated, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-}
-
 }  // namespace
 
 int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
@@ -83,7 +74,7 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
     if (options.edit && !commitCellEdit(input, *options.edit, err)) {
       return kWrongArguments;
     }
-    waitForLiveResults(*input.liveResults());
+    input.liveResults()->waitForNewest();
     return writeImage(input, options.screenshot, err);
   }
   if (const auto failure = validateInput(model)) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -97,6 +98,14 @@ void LiveResultsPane::projectChanged() {
   } else {
     outdated_ = true;
     ++newest_;
+  }
+}
+
+void LiveResultsPane::waitForNewest() {
+  while (updating_) {
+    QEventLoop loop;
+    connect(this, &LiveResultsPane::updated, &loop, &QEventLoop::quit);
+    loop.exec();
   }
 }
 

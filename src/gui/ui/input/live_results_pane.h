@@ -45,6 +45,9 @@ class LiveResultsPane : public QDockWidget {
   const drawing::LiveResults* shown() const { return shown_.get(); }
   // Whether a state not yet on show is being computed.
   bool isUpdating() const { return updating_; }
+  // Returns once the newest state is on show, handling events meanwhile (for the screenshot mode,
+  // tests and benchmarks, which have no user to wait).
+  void waitForNewest();
   DisplayListView* diagram(std::size_t k) const { return views_[k]; }
   // As narrow as the diagrams allow, so that the tables keep their room.
   QSize sizeHint() const override;

@@ -26,14 +26,6 @@ LiveResultsPane* paneOf(const test::InputWindowFixture& f) {
   return f.form->findChild<LiveResultsPane*>(QStringLiteral("dockLiveResults"));
 }
 
-// Waits until the pane shows the newest state of the project.
-void waitForNewest(LiveResultsPane& pane) {
-  while (pane.isUpdating()) {
-    QSignalSpy updated(&pane, &LiveResultsPane::updated);
-    QVERIFY(updated.wait(60000));
-  }
-}
-
 QString messageShown(const LiveResultsPane& pane) {
   const auto* message = pane.findChild<QLabel*>(QStringLiteral("lblLiveMessage"));
   return pane.findChild<QStackedWidget*>()->currentWidget() == message ? message->text()
@@ -58,7 +50,7 @@ void openWithPaneOn(test::InputWindowFixture& f) {
   QVERIFY(showActive(*f.form));
   f.trigger("mnuLiveResults");
   QVERIFY(!paneOf(f)->isHidden());
-  waitForNewest(*paneOf(f));
+  paneOf(f)->waitForNewest();
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ class LiveResultsPaneTest : public QObject {
     QVERIFY(pane->isVisible());
     QVERIFY(f.form->width() >= narrow + pane->minimumSizeHint().width());
     QVERIFY(pane->isUpdating());
-    waitForNewest(*pane);
+    pane->waitForNewest();
     QCOMPARE(messageShown(*pane), QString());
     QCOMPARE(pane->findChild<QLabel*>(QStringLiteral("lblLiveHeading"))->text(),
              QStringLiteral("Increment 4.333333 feet"));
@@ -116,13 +108,13 @@ class LiveResultsPaneTest : public QObject {
     openWithPaneOn(f);
     LiveResultsPane* pane = paneOf(f);
     typeInertia(f, 2, QStringLiteral("0"));
-    waitForNewest(*pane);
+    pane->waitForNewest();
     QCOMPARE(messageShown(*pane),
              QStringLiteral("All values for Moment of Inertia must be greater than zero. "));
     QCOMPARE(pane->findChild<QLabel*>(QStringLiteral("lblLiveHeading"))->text(), QString());
     // Undo brings the project, and with it the diagrams, back.
     f.trigger("menu_undo");
-    waitForNewest(*pane);
+    pane->waitForNewest();
     QCOMPARE(messageShown(*pane), QString());
     QCOMPARE(pane->shown()->model, f.model);
   }
@@ -140,7 +132,7 @@ class LiveResultsPaneTest : public QObject {
     QThread::msleep(300);
     typeInertia(f, 3, QStringLiteral("90000"));
     QVERIFY(!(first == f.model));
-    waitForNewest(*pane);
+    pane->waitForNewest();
     QCOMPARE(updated.count(), 1);
     QCOMPARE(pane->shown()->model, f.model);
     QCOMPARE(f.model.sectionInertia[3], 90000.0f);
@@ -155,7 +147,7 @@ class LiveResultsPaneTest : public QObject {
     QVERIFY(results != nullptr);
     results->close();
     QVERIFY(f.form->isVisible());
-    waitForNewest(*paneOf(f));
+    paneOf(f)->waitForNewest();
     QCOMPARE(paneOf(f)->findChild<QLabel*>(QStringLiteral("lblLiveHeading"))->text(),
              QStringLiteral("Increment 10 feet"));
   }
