@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <thread>
 
 #include "core/drawing/run_diagrams.h"
@@ -30,8 +31,8 @@ float liveIncrement(const BeamModel& model, const RunSettings& run) {
 }
 
 std::optional<LiveResults> computeLiveResults(const BeamModel& model, const RunSettings& run,
-                                              const std::function<bool()>& goOn) {
-  if (!goOn()) {
+                                              const RunProgress& progress) {
+  if (!progress(0, 0)) {
     return std::nullopt;
   }
   LiveResults live;
@@ -43,9 +44,8 @@ std::optional<LiveResults> computeLiveResults(const BeamModel& model, const RunS
   live.increment = liveIncrement(model, run);
   const RunSettings settings{live.increment, live.increment, false};
   try {
-    const RunStatus status = runAnalysis(
-        model, settings, live.results, [&goOn](long, long) { return goOn(); }, RunEngine::Fast,
-        liveRunThreads());
+    const RunStatus status =
+        runAnalysis(model, settings, live.results, progress, RunEngine::Fast, liveRunThreads());
     if (status == RunStatus::Aborted) {
       return std::nullopt;
     }
@@ -67,6 +67,14 @@ std::string liveHeading(const LiveResults& live) {
     return {};
   }
   return "Increment" + numberText(live.increment) + (live.model.unitSystem ? " meters" : " feet");
+}
+
+std::string liveUpdatingText(long done, long planned) {
+  std::string text = "Updating...";
+  if (planned > 0) {
+    text += " " + std::to_string(std::clamp(done, 0L, planned) * 100 / planned) + " %";
+  }
+  return text;
 }
 
 }  // namespace tev::drawing

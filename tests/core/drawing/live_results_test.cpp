@@ -19,7 +19,7 @@ using tev::testing::beamOn;
 constexpr int W = 9000;
 constexpr int H = 4000;
 
-const auto kAlways = [] { return true; };
+const auto kAlways = [](long, long) { return true; };
 
 // Two spans of 10 with a point load in the first; `trucks` adds a two-axle truck.
 BeamModel twoSpans(bool trucks) {
@@ -89,11 +89,26 @@ TEST(LiveResults, ARunThatCannotGoAheadGivesItsMessage) {
 }
 
 TEST(LiveResults, ANewerEditStopsTheRun) {
-  // Before anything is run, and between the truck positions of a run under way.
-  EXPECT_FALSE(computeLiveResults(twoSpans(false), RunSettings{}, [] { return false; }));
-  int asked = 0;
-  EXPECT_FALSE(computeLiveResults(twoSpans(true), RunSettings{}, [&asked] { return ++asked < 5; }));
-  EXPECT_EQ(asked, 5);
+  // Before anything is run, and between the truck positions of a run under way, which tells how
+  // far it has come.
+  EXPECT_FALSE(
+      computeLiveResults(twoSpans(false), RunSettings{}, [](long, long) { return false; }));
+  std::vector<std::pair<long, long>> told;
+  EXPECT_FALSE(computeLiveResults(twoSpans(true), RunSettings{}, [&told](long done, long planned) {
+    told.emplace_back(done, planned);
+    return told.size() < 5;
+  }));
+  ASSERT_EQ(told.size(), 5u);
+  EXPECT_EQ(told[0], std::make_pair(0L, 0L));
+  EXPECT_GT(told[4].second, told[4].first);
+  EXPECT_GT(told[4].first, told[1].first);
+}
+
+TEST(LiveResults, UpdatingTextTellsHowFarTheRunHasCome) {
+  EXPECT_EQ(liveUpdatingText(0, 0), "Updating...");
+  EXPECT_EQ(liveUpdatingText(0, 300), "Updating... 0 %");
+  EXPECT_EQ(liveUpdatingText(1, 3), "Updating... 33 %");
+  EXPECT_EQ(liveUpdatingText(300, 300), "Updating... 100 %");
 }
 
 TEST(LiveResults, HeadingNamesTheIncrementInTheProjectsUnit) {

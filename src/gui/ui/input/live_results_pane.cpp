@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "core/influence/latest_task_runner.h"
 #include "gui/widgets/display_list_view.h"
@@ -15,6 +16,9 @@ namespace tev::gui {
 namespace {
 
 constexpr std::array<const char*, 2> kViewNames{"liveMoment", "liveShear"};
+
+// How often the progress of a long computation is shown.
+constexpr int kProgressIntervalMs = 250;
 
 // The smallest surface on which a diagram and its title still read.
 constexpr QSize kLeastSize(320, 130);
@@ -46,9 +50,12 @@ LiveResultsPane::LiveResultsPane(const BeamModel& model, const RunSettings& run,
 
   heading_ = new QLabel;
   heading_->setObjectName(QStringLiteral("lblLiveHeading"));
-  updatingLabel_ = new QLabel(QString::fromLatin1(drawing::kLiveUpdatingText));
+  updatingLabel_ = new QLabel;
   updatingLabel_->setObjectName(QStringLiteral("lblLiveUpdating"));
   updatingLabel_->setVisible(false);
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(kProgressIntervalMs);
+  connect(progressTimer_, &QTimer::timeout, this, &LiveResultsPane::showProgress);
   auto* top = new QHBoxLayout;
   top->addWidget(heading_);
   top->addStretch();
@@ -96,8 +103,10 @@ void LiveResultsPane::projectChanged() {
   if (isVisible()) {
     start();
   } else {
+    // Stops a computation under way; the next showing starts the newest.
     outdated_ = true;
     ++newest_;
+    setUpdating(false);
   }
 }
 
@@ -126,9 +135,17 @@ void LiveResultsPane::closeEvent(QCloseEvent* event) {
 void LiveResultsPane::start() {
   outdated_ = false;
   const std::uint64_t state = ++newest_;
+  done_ = planned_ = 0;
   setUpdating(true);
   runner_->submit([this, state, model = model_, run = run_] {
-    auto live = drawing::computeLiveResults(model, run, [this, state] { return newest_ == state; });
+    auto live = drawing::computeLiveResults(model, run, [this, state](long done, long planned) {
+      if (newest_ != state) {
+        return false;
+      }
+      done_ = done;
+      planned_ = planned;
+      return true;
+    });
     if (!live) {
       return;
     }
@@ -166,7 +183,17 @@ void LiveResultsPane::receive(std::uint64_t state,
 
 void LiveResultsPane::setUpdating(bool updating) {
   updating_ = updating;
+  if (updating) {
+    showProgress();
+    progressTimer_->start();
+  } else {
+    progressTimer_->stop();
+  }
   updatingLabel_->setVisible(updating);
+}
+
+void LiveResultsPane::showProgress() {
+  updatingLabel_->setText(QString::fromStdString(drawing::liveUpdatingText(done_, planned_)));
 }
 
 void LiveResultsPane::followDockArea(Qt::DockWidgetArea area) {

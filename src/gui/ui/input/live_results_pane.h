@@ -13,6 +13,7 @@
 class QBoxLayout;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 
 namespace tev::influence {
 class LatestTaskRunner;
@@ -67,12 +68,17 @@ class LiveResultsPane : public QDockWidget {
   void start();
   void receive(std::uint64_t state, std::shared_ptr<const drawing::LiveResults> live);
   void setUpdating(bool updating);
+  void showProgress();
   void followDockArea(Qt::DockWidgetArea area);
 
   const BeamModel& model_;
   const RunSettings& run_;
   // The number of the newest state; a computation for an older one stops at its next question.
   std::atomic<std::uint64_t> newest_{0};
+  // How far the newest state's run has come: truck positions solved and planned.
+  std::atomic<long> done_{0};
+  std::atomic<long> planned_{0};
+  QTimer* progressTimer_ = nullptr;
   bool outdated_ = true;  // changed since the last computation started
   bool updating_ = false;
   std::shared_ptr<const drawing::LiveResults> shown_;
