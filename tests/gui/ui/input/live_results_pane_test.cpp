@@ -85,7 +85,11 @@ class LiveResultsPaneTest : public QObject {
     QVERIFY(pane->isVisible());
     QVERIFY(f.form->width() >= narrow + pane->minimumSizeHint().width());
     QVERIFY(pane->isUpdating());
+    const auto* updating = pane->findChild<QLabel*>(QStringLiteral("lblLiveUpdating"));
+    QVERIFY(updating->isVisible());
+    QVERIFY(updating->text().startsWith(QStringLiteral("Updating...")));
     pane->waitForNewest();
+    QVERIFY(!updating->isVisible());
     QCOMPARE(messageShown(*pane), QString());
     QCOMPARE(pane->findChild<QLabel*>(QStringLiteral("lblLiveHeading"))->text(),
              QStringLiteral("Increment 4.333333 feet"));
