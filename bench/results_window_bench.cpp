@@ -13,8 +13,8 @@
 
 #include "core/engine/analysis_run.h"
 #include "core/engine/stations.h"
-#include "gui/common/prompter.h"
 #include "gui/ui/results/results_window.h"
+#include "silent_prompter.h"
 #include "workloads.h"
 
 namespace tev::bench {
@@ -48,16 +48,6 @@ bool measure(Cost& best, Run run) {
   best.cpu = std::min(best.cpu, processorSeconds() - cpuStart);
   return ok;
 }
-
-// Answers nothing: the run shows no message when it completes.
-class SilentPrompter : public gui::Prompter {
- public:
-  void message(const QString&) override {}
-  bool askYesNo(const QString&) override { return false; }
-  gui::SaveAnswer askToSave(const QString&) override { return gui::SaveAnswer::Cancel; }
-  QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 void BM_HeaviestInResultsWindow(benchmark::State& state) {
   const BeamModel model = heaviest();

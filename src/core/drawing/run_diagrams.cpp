@@ -72,12 +72,15 @@ DisplayList drawRunEnvelope(const BeamModel& model, const RunResults& results, Q
                              truckRunScale(results, quantity), width, height);
 }
 
+DisplayList drawRunDiagram(const BeamModel& model, const RunResults& results, Quantity quantity,
+                           int width, int height) {
+  return results.truckRun ? drawRunEnvelope(model, results, quantity, width, height)
+                          : drawLoadCaseDiagram(model, results, quantity, width, height);
+}
+
 RunDiagrams drawRunDiagrams(const BeamModel& model, const RunResults& results, int width,
                             int height) {
-  const auto draw = [&](Quantity q) {
-    return results.truckRun ? drawRunEnvelope(model, results, q, width, height)
-                            : drawLoadCaseDiagram(model, results, q, width, height);
-  };
+  const auto draw = [&](Quantity q) { return drawRunDiagram(model, results, q, width, height); };
   return {drawResultsBeam(model, results.currentTruck, width, height), draw(Quantity::Shear),
           draw(Quantity::Moment), draw(Quantity::Deflection)};
 }

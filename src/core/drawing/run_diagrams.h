@@ -38,6 +38,11 @@ DisplayList drawLoadCaseDiagram(const BeamModel& model, const RunResults& result
 DisplayList drawRunEnvelope(const BeamModel& model, const RunResults& results, Quantity quantity,
                             int width, int height);
 
+// The diagram of shear, moment or deflection as a finished run leaves it: the envelope of a truck
+// run, the load-case diagram of a run without trucks.
+DisplayList drawRunDiagram(const BeamModel& model, const RunResults& results, Quantity quantity,
+                           int width, int height);
+
 // The four surfaces as a finished run leaves them: the beam (after a truck run with truck
 // currentTruck on its road line) and, for shear, moment and deflection, the load-case diagrams
 // of a run without trucks or the envelopes of a truck run. The printed report shows these.

@@ -29,6 +29,20 @@ constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
 constexpr std::array<std::string_view, 7> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
                                                       "sync",    "ncols",       "cmap"};
 
+// "ROW,COLUMN=TEXT": a cell from row and column 1 and the text to type into it.
+std::optional<CellEdit> readCellEdit(const std::string& arg) {
+  const std::size_t equals = arg.find('=');
+  const std::size_t comma = arg.find(',');
+  CellEdit edit;
+  if (equals == std::string::npos || comma > equals ||
+      !readCount(arg.substr(0, comma), 1, edit.row) ||
+      !readCount(arg.substr(comma + 1, equals - comma - 1), 1, edit.column)) {
+    return std::nullopt;
+  }
+  edit.text = arg.substr(equals + 1);
+  return edit;
+}
+
 }  // namespace
 
 std::vector<std::string> withoutQtOptions(const std::vector<std::string>& args) {
@@ -81,6 +95,13 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
       if (!readCount(hasValue ? args[++i] : std::string(), 1, options.row)) {
         options.error = "--row needs a row number from 1";
       }
+    } else if (arg == "--set") {
+      options.edit = readCellEdit(hasValue ? args[++i] : std::string());
+      if (!options.edit) {
+        options.error = "--set needs ROW,COLUMN=TEXT, row and column from 1";
+      }
+    } else if (arg == "--live") {
+      options.live = true;
     } else if (arg == "--influence") {
       options.influence = true;
     } else if (arg == "--results") {
@@ -100,8 +121,12 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.error.empty() && options.screenshot.empty() &&
-      (tabGiven || options.results || options.lower || options.row > 0 || options.influence)) {
-    options.error = "--tab, --results, --lower, --row and --influence go with --screenshot";
+      (tabGiven || options.results || options.lower || options.row > 0 || options.influence ||
+       options.live || options.edit)) {
+    options.error =
+        "--tab, --results, --lower, --row, --influence, --live and --set go with --screenshot";
+  } else if (options.error.empty() && options.results && (options.live || options.edit)) {
+    options.error = "--live and --set show the Input Window, not --results";
   } else if (options.error.empty() && options.exact && !options.results) {
     options.error = "--exact goes with --results";
   } else if (options.error.empty() && options.row > 0 && !options.results) {
@@ -124,7 +149,8 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& args) {
 std::string launchUsage() {
   return "Usage: tev [PROJECT]\n"
          "       tev --version\n"
-         "       tev --screenshot OUT.png [--tab N] [PROJECT]\n"
+         "       tev --screenshot OUT.png [--tab N] [--live] [--set ROW,COLUMN=TEXT]\n"
+         "           [PROJECT]\n"
          "       tev --screenshot OUT.png --results [--exact] [--tab N] [--lower]\n"
          "           [--row N [--influence]]\n"
          "           PROJECT\n"
@@ -137,6 +163,10 @@ std::string launchUsage() {
          "                      platform when there is no display)\n"
          "--tab N               the tab to show: 0 Project Identification ... 6 Truck\n"
          "                      Configuration; with --results 0 Reactions ... 4 Rotation\n"
+         "--live                shows the Input Window's live results pane, once its\n"
+         "                      diagrams are drawn\n"
+         "--set ROW,COLUMN=TEXT types TEXT into that cell of the tab's table (from 1)\n"
+         "                      and commits it before the image is taken\n"
          "--results             runs PROJECT at the default increment and shows the\n"
          "                      Results Window\n"
          "--exact               runs with exact envelopes (else stepped; a stepped run\n"

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tev::gui {
+
+// A cell of the shown tab's table and the text typed into it.
+struct CellEdit {
+  int row = 0;     // from 1
+  int column = 0;  // from 1
+  std::string text;
+};
 
 // What the command line asks of `tev`: a project to open, and for the screenshot mode the image
 // to write, the tab to show and whether to show the Results Window.
@@ -18,6 +26,10 @@ struct LaunchOptions {
   bool influence = false;  // show the selected row's influence line in place of the diagrams
   bool version = false;    // --version: print the name and version and exit
   std::string error;       // empty when the arguments are sound
+  // The Input Window with its live results pane.
+  bool live = false;
+  // Committed in the Input Window before the image is taken.
+  std::optional<CellEdit> edit;
 };
 
 // Reads the arguments after the program's name (Qt's own options already taken out).

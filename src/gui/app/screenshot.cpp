@@ -1,14 +1,19 @@
 #include "gui/app/screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "core/engine/stations.h"
 #include "core/input/validation.h"
 #include "gui/common/stream_prompter.h"
+#include "gui/ui/input/input_field.h"
+#include "gui/ui/input/input_grid.h"
 #include "gui/ui/input/input_window.h"
+#include "gui/ui/input/live_results_pane.h"
 #include "gui/ui/results/influence_view.h"
 #include "gui/ui/results/results_window.h"
 #include "gui/ui/results/step_notice_bar.h"
@@ -18,6 +23,7 @@ namespace tev::gui {
 namespace {
 
 constexpr int kNotRun = 1;
+constexpr int kWrongArguments = 2;
 constexpr int kUnreadable = 3;
 constexpr int kUnwritable = 4;
 
@@ -28,6 +34,22 @@ int writeImage(QWidget& window, const std::string& path, std::ostream& err) {
     return kUnwritable;
   }
   return 0;
+}
+
+// Types the text into the cell of the shown tab's table and commits it, as the user would. False
+// when the tab has no such cell.
+bool commitCellEdit(InputWindow& input, const CellEdit& edit, std::ostream& err) {
+  const auto* tabs = input.findChild<QTabWidget*>(QStringLiteral("tabInput"));
+  auto* grid = tabs->currentWidget()->findChild<InputGrid*>();
+  if (grid == nullptr || edit.row >= grid->rowCount() || edit.column >= grid->columnCount()) {
+    err << "The tab has no cell " << edit.row << ',' << edit.column << ".\n";
+    return false;
+  }
+  grid->setCurrentItemCell(edit.row, edit.column);
+  grid->beginEdit(13);
+  grid->editBox()->setText(QString::fromStdString(edit.text));
+  grid->commitEdit();
+  return true;
 }
 
 }  // namespace
@@ -46,6 +68,13 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
   input.show();
   if (!options.results) {
     input.showTab(static_cast<InputTab>(options.tab));
+    if (options.live) {
+      input.liveResults()->toggleViewAction()->trigger();
+    }
+    if (options.edit && !commitCellEdit(input, *options.edit, err)) {
+      return kWrongArguments;
+    }
+    input.liveResults()->waitForNewest();
     return writeImage(input, options.screenshot, err);
   }
   if (const auto failure = validateInput(model)) {

@@ -33,6 +33,15 @@ class LaunchOptionsTest : public QObject {
     QCOMPARE(influence.row, 31);
     QVERIFY(influence.influence);
 
+    const LaunchOptions live = parseLaunchOptions(
+        {"--screenshot", "l.png", "--tab", "2", "--live", "--set", "3,3=6.0E+04,x", "p.dat"});
+    QVERIFY(live.error.empty());
+    QVERIFY(live.live);
+    QVERIFY(live.edit.has_value());
+    QCOMPARE(live.edit->row, 3);
+    QCOMPARE(live.edit->column, 3);
+    QCOMPARE(live.edit->text, std::string("6.0E+04,x"));
+
     QVERIFY(parseLaunchOptions({"p.dat"}).error.empty());
     QVERIFY(parseLaunchOptions({}).project.empty());
   }
@@ -63,6 +72,16 @@ class LaunchOptionsTest : public QObject {
     QTest::newRow("influence without a row") << QStringList{
         QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
         QStringLiteral("--influence"), QStringLiteral("p.dat")};
+    QTest::newRow("live without a screenshot")
+        << QStringList{QStringLiteral("--live"), QStringLiteral("p.dat")};
+    QTest::newRow("live with results") << QStringList{
+        QStringLiteral("--screenshot"), QStringLiteral("o.png"), QStringLiteral("--results"),
+        QStringLiteral("--live"), QStringLiteral("p.dat")};
+    for (const char* cell : {"3,3", "0,3=1", "3=1", "3,=1", "3,3x=1", ""}) {
+      QTest::newRow(qPrintable(QStringLiteral("set ") + QLatin1String(cell)))
+          << QStringList{QStringLiteral("--screenshot"), QStringLiteral("o.png"),
+                         QStringLiteral("--set"), QString::fromLatin1(cell)};
+    }
     QTest::newRow("two projects") << QStringList{QStringLiteral("a.dat"), QStringLiteral("b.dat")};
   }
   void refusesWhatItCannotDo() {
@@ -138,6 +157,36 @@ class LaunchOptionsTest : public QObject {
     // "-" for standard input is named in both.
     QVERIFY(usage.contains(QStringLiteral("\"-\"")));
     QVERIFY(page.contains(QStringLiteral("given\n.BR -")));
+  }
+
+  // The live pane's picture after an edit of a cell; a cell the tab's table does not have is a
+  // wrong argument, and no picture is written.
+  void drawsTheLivePaneAfterAnEdit_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("status");
+    QTest::newRow("inertia of section 3")
+        << QStringLiteral("2") << QStringLiteral("3,3=60000") << 0;
+    QTest::newRow("no section 9") << QStringLiteral("2") << QStringLiteral("9,3=1") << 2;
+    QTest::newRow("no table") << QStringLiteral("0") << QStringLiteral("1,1=x") << 2;
+  }
+  void drawsTheLivePaneAfterAnEdit() {
+    QFETCH(QString, tab);
+    QFETCH(QString, cell);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("live.png"));
+    QProcess tev;
+    tev.start(QStringLiteral(TEV_PROGRAM),
+              {QStringLiteral("--screenshot"), image, QStringLiteral("--tab"), tab,
+               QStringLiteral("--live"), QStringLiteral("--set"), cell,
+               QStringLiteral(TEV_SOURCE_DIR "/examples/three-span-girder-us.dat")});
+    QVERIFY(tev.waitForFinished(60000));
+    QCOMPARE(tev.exitCode(), status);
+    QCOMPARE(QFile::exists(image), status == 0);
+    if (status != 0) {
+      QVERIFY(QString::fromLocal8Bit(tev.readAllStandardError()).contains("The tab has no cell"));
+    }
   }
 
   // "-" opens the project on standard input: the screenshot shows its Results Window; what is no

@@ -26,9 +26,11 @@
 #include "core/input/input_window_texts.h"
 #include "gui/common/help_window.h"
 #include "gui/common/twips.h"
+#include "gui/common/user_choices.h"
 #include "gui/ui/input/input_grid.h"
 #include "gui/ui/input/input_page.h"
 #include "gui/ui/input/input_pages.h"
+#include "gui/ui/input/live_results_pane.h"
 #include "gui/ui/input/reference_line_bar.h"
 #include "gui/ui/input/sections_page.h"
 #include "gui/ui/input/tolva_exchange.h"
@@ -101,6 +103,15 @@ InputWindow::InputWindow(BeamModel& model, Settings& settings, RunSettings& run,
   }
   help_ = std::make_unique<HelpContents>(prompter_, helpPlaces, this);
   buildCentre();
+  live_ = new LiveResultsPane(model_, run_, this);
+  addDockWidget(Qt::RightDockWidgetArea, live_);
+  live_->setVisible(storedUserChoice(places_, kLiveResultsChoice));
+  connect(live_, &LiveResultsPane::switchedByUser, this, [this](bool on) {
+    storeUserChoice(places_, kLiveResultsChoice, on);
+    if (on) {
+      widenForLivePane();
+    }
+  });
   buildMenus();
   auto* hint = new HintLabel;
   hint_ = hint;
@@ -180,7 +191,8 @@ void InputWindow::buildCentre() {
 void InputWindow::placeAtSavedPosition() {
   // The window starts at its customary size, but wide enough that every tab's caption shows.
   const int tabsWidth = tabs_->tabBar()->sizeHint().width() + 16;
-  resize(std::max(twipsToPixels(kStartWidth, *this), tabsWidth),
+  resize(std::max(twipsToPixels(kStartWidth, *this), tabsWidth) +
+             (live_->isHidden() ? 0 : live_->sizeHint().width()),
          twipsToPixels(kStartHeight, *this));
   const QPoint saved(twipsToPixels(settings_.windowPlacement.inputLeft, *this),
                      twipsToPixels(settings_.windowPlacement.inputTop, *this));
@@ -188,6 +200,13 @@ void InputWindow::placeAtSavedPosition() {
   if (QGuiApplication::screenAt(saved + QPoint(20, 20)) != nullptr) {
     move(saved);
   }
+}
+
+void InputWindow::widenForLivePane() {
+  if (isMaximized() || isFullScreen()) {
+    return;
+  }
+  resize(width() + live_->sizeHint().width(), height());
 }
 
 void InputWindow::showTab(InputTab tab) {
@@ -206,6 +225,7 @@ void InputWindow::showWholeModel() {
   showUnitsMenu(model_.unitSystem);
   updateUndoActions();
   redrawBeam();
+  live_->projectChanged();
 }
 
 void InputWindow::toFirstCells() {
@@ -220,6 +240,7 @@ void InputWindow::onCommitted() {
   history_.record(model_);
   updateUndoActions();
   redrawBeam();
+  live_->projectChanged();
 }
 
 void InputWindow::redrawBeam() {

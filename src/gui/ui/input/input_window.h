@@ -24,6 +24,7 @@ namespace tev::gui {
 class DisplayListView;
 class HelpContents;
 class InputPage;
+class LiveResultsPane;
 class ResultsWindow;
 class ReferenceLineBar;
 class TolvaExchange;
@@ -48,6 +49,7 @@ class InputWindow : public QMainWindow {
   // results; nothing when it ended without (it has then closed and this window shows again).
   ResultsWindow* openResults();
   InputContext& context() { return context_; }
+  LiveResultsPane* liveResults() const { return live_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,6 +61,9 @@ class InputWindow : public QMainWindow {
   void buildMenus();
   void buildCentre();
   void placeAtSavedPosition();
+  // The live results pane is about to be turned on: the window grows by the pane, so that the
+  // tables keep their room.
+  void widenForLivePane();
 
   // File menu.
   void newProject();
@@ -109,6 +114,7 @@ class InputWindow : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   std::vector<InputPage*> pages_;
   DisplayListView* beam_ = nullptr;
+  LiveResultsPane* live_ = nullptr;
   ReferenceLineBar* refLine_ = nullptr;
   QLabel* hint_ = nullptr;
   std::array<QAction*, 4> recent_{};

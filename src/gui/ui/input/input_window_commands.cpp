@@ -16,6 +16,7 @@
 #include "gui/ui/input/increment_dialog.h"
 #include "gui/ui/input/input_page.h"
 #include "gui/ui/input/input_window.h"
+#include "gui/ui/input/live_results_pane.h"
 #include "gui/ui/input/loading_units_dialog.h"
 #include "gui/ui/input/reaction_error_option_dialog.h"
 #include "gui/ui/input/tolva_exchange.h"
@@ -68,6 +69,9 @@ void InputWindow::buildMenus() {
       {QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
   connect(undo_, &QAction::triggered, this, &InputWindow::undo);
   connect(redo_, &QAction::triggered, this, &InputWindow::redo);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addAction(live_->toggleViewAction());
 
   QMenu* units = menuBar()->addMenu(QStringLiteral("&Units"));
   english_ = addMenuAction(units, QStringLiteral("English"), "mnuEnglish");
@@ -296,6 +300,8 @@ ResultsWindow* InputWindow::openResults() {
   results->setAttribute(Qt::WA_DeleteOnClose);
   connect(results, &ResultsWindow::closed, this, &InputWindow::show);
   hide();
+  // The run may change the increment the live results are computed at.
+  live_->projectChanged();
   return results->runAnalysis() ? results : nullptr;
 }
 

@@ -94,9 +94,7 @@ void ResultDiagramsPanel::buildFromResults() {
   for (std::size_t c = 0; c < kCurves.size(); ++c) {
     const Quantity q = kCurves[c];
     views_[c + 1]->setBuilder([this, marked, q](int width, int height) {
-      return marked(results_.truckRun
-                        ? drawing::drawRunEnvelope(model_, results_, q, width, height)
-                        : drawing::drawLoadCaseDiagram(model_, results_, q, width, height));
+      return marked(drawing::drawRunDiagram(model_, results_, q, width, height));
     });
   }
 }
