@@ -2,6 +2,7 @@
 
 #include "cli/diagram_files.h"
 #include "cli/influence_command.h"
+#include "cli/live_load_options.h"
 #include "cli/progress_line.h"
 #include "cli/project_loading.h"
 #include "cli/results_json.h"
@@ -14,6 +15,7 @@
 #include "core/engine/stations.h"
 #include "core/files/file_io.h"
 #include "core/influence/exact_envelopes.h"
+#include "core/influence/live_load_run.h"
 #include "core/output/report.h"
 #include "core/output/results_export.h"
 #include "core/output/run_stamp.h"
@@ -24,7 +26,9 @@ namespace tev::cli {
 int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
                const std::tm& now) {
   BeamModel model;
-  if (const auto failed = loadValidProject(options.project, options.includeWeight, err, model)) {
+  const auto liveLoad = [&options](BeamModel& loaded) { applyLiveLoadOptions(options, loaded); };
+  if (const auto failed =
+          loadValidProject(options.project, options.includeWeight, err, model, liveLoad)) {
     return *failed;
   }
 
@@ -45,7 +49,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   RunStatus status = RunStatus::Completed;
   try {
     status = exact ? influence::runExactAnalysis(model, settings, results, progress, 0)
-                   : runAnalysis(model, settings, results, progress, engine, 0);
+                   : influence::runSteppedAnalysis(model, settings, results, progress, engine, 0);
   } catch (const RunRefused& refused) {
     err << refused.what() << '\n';
     return refused.reason() == RunRefusal::Reason::IncrementTooSmall ? kUsageError
