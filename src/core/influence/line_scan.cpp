@@ -252,7 +252,8 @@ void LineGroupScan::offerAll(const Lanes& values, double at, const TruckFacing& 
   // for single precision is beyond them, or they are too large themselves.
   bool beyond = false;
   for (std::size_t l = 0; l < kLanes; ++l) {
-    beyond |= !((values[l] <= best_[l].largest.value) & (values[l] >= best_[l].smallest.value));
+    beyond |= !(static_cast<int>(values[l] <= best_[l].largest.value) &
+                static_cast<int>(values[l] >= best_[l].smallest.value));
   }
   if (beyond) {
     for (std::size_t l = 0; l < lines_.size(); ++l) {
@@ -271,8 +272,8 @@ void LineGroupScan::interior(const Coefficients& sum, double f, double length,
     spread[l] =
         (std::fabs(sum[1][l]) + (std::fabs(sum[2][l]) + std::fabs(sum[3][l]) * length) * length) *
         length;
-    beyond |= !((sum[0][l] + spread[l] <= best_[l].largest.value) &
-                (sum[0][l] - spread[l] >= best_[l].smallest.value));
+    beyond |= !(static_cast<int>(sum[0][l] + spread[l] <= best_[l].largest.value) &
+                static_cast<int>(sum[0][l] - spread[l] >= best_[l].smallest.value));
   }
   if (!beyond) {
     return;
