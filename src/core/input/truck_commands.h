@@ -7,18 +7,6 @@
 
 namespace tev {
 
-// File dialogs of the truck buttons: filters and default extensions.
-inline constexpr const char* kGetTruckFilter =
-    " Truck Data Files (*.trk)|*.trk|All Files (*.*)|*.*";
-inline constexpr const char* kSaveTruckFilter =
-    "Truck Data Files (*.trk)|*.trk|All Files (*.*)|*.*";
-inline constexpr const char* kGetTruckSeriesFilter =
-    " Truck Series Data Files (*.srs)|*.srs|All Files (*.*)|*.*";
-inline constexpr const char* kSaveTruckSeriesFilter =
-    "Truck Data Files (*.srs)|*.srs|All Files (*.*)|*.*";
-inline constexpr const char* kTruckExtension = "trk";
-inline constexpr const char* kTruckSeriesExtension = "srs";
-
 // Whether `truck` is one of the series, 1 .. numTrucks.
 bool isTruckOfSeries(const BeamModel& model, int truck);
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/files/file_names.h"
+
 namespace tev::gui {
 
 // The answer to the question asked before the project in the window is replaced or closed.
@@ -27,6 +29,15 @@ class Prompter {
                                const QString& proposed) = 0;
   virtual QString saveFileName(const QString& filter, const QString& extension,
                                const QString& proposed) = 0;
+  // The same for one kind of file.
+  QString openFile(const FileKind& kind, const QString& proposed) {
+    return openFileName(QString::fromLatin1(kind.filter), QString::fromLatin1(kind.extension),
+                        proposed);
+  }
+  QString saveFile(const FileKind& kind, const QString& proposed) {
+    return saveFileName(QString::fromLatin1(kind.filter), QString::fromLatin1(kind.extension),
+                        proposed);
+  }
 };
 
 }  // namespace tev::gui

@@ -26,9 +26,6 @@ namespace tev::gui {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
-const QString kProjectExtension = QStringLiteral("dat");
-
 QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
                        const QKeySequence& keys = {}) {
   QAction* action = menu->addAction(text);
@@ -135,7 +132,7 @@ void InputWindow::openWithDialog() {
   if (!confirmReplace()) {
     return;
   }
-  const QString path = prompter_.openFileName(kProjectFilter, kProjectExtension, projectProposal());
+  const QString path = prompter_.openFile(kProjectFiles, projectProposal());
   if (!path.isEmpty()) {
     openPath(path);
   }
@@ -197,7 +194,7 @@ bool InputWindow::save() {
 
 bool InputWindow::saveAs() {
   commitEdits();
-  const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension, projectProposal());
+  const QString path = prompter_.saveFile(kProjectFiles, projectProposal());
   if (path.isEmpty()) {
     return false;
   }

@@ -48,10 +48,7 @@ TolvaLocationDialog::TolvaLocationDialog(Settings& settings, Prompter& prompter,
 }
 
 void TolvaLocationDialog::changeLocation() {
-  const TolvaLocationTexts texts = tolvaLocationTexts();
-  const QString chosen =
-      prompter_.openFileName(QString::fromStdString(texts.fileFilter),
-                             QString::fromStdString(texts.fileExtension), path_->text());
+  const QString chosen = prompter_.openFile(kTolvaProgramFiles, path_->text());
   if (chosen.isEmpty()) {
     return;
   }

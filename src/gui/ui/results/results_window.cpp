@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -413,12 +411,8 @@ void ResultsWindow::printPreview() {
 }
 
 void ResultsWindow::exportResults() {
-  const QFileInfo project(projectPath_);
-  const QString proposed = projectPath_.isEmpty()
-                               ? QString()
-                               : project.dir().filePath(project.completeBaseName() + ".csv");
-  const QString path = prompter_.saveFileName(QString::fromLatin1(kExportFilter),
-                                              QString::fromLatin1(kExportExtension), proposed);
+  const QString path =
+      prompter_.saveFile(kExportFiles, qs(exportFileProposal(projectPath_.toStdString())));
   if (path.isEmpty()) {
     return;
   }
@@ -428,8 +422,7 @@ void ResultsWindow::exportResults() {
 }
 
 void ResultsWindow::diagramOptions() {
-  DiagramOptionsDialog form(model_.unitSystem, runSettings_.graphIncrement,
-                            minimumIncrement(model_), prompter_, this);
+  DiagramOptionsDialog form(model_, runSettings_.graphIncrement, prompter_, this);
   if (form.exec() != QDialog::Accepted) {
     return;
   }
