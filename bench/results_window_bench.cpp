@@ -5,6 +5,7 @@
 // cpu_ratio: the whole cost of the animation). Runs on the offscreen platform unless another is
 // set.
 #include <benchmark/benchmark.h>
+#include <QDialog>
 
 #include <QApplication>
 #include <algorithm>
@@ -57,6 +58,7 @@ class SilentPrompter : public gui::Prompter {
   gui::SaveAnswer askToSave(const QString&) override { return gui::SaveAnswer::Cancel; }
   QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
   QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  int showDialog(QDialog&) override { return QDialog::Rejected; }
 };
 
 void BM_HeaviestInResultsWindow(benchmark::State& state) {

@@ -23,8 +23,7 @@ inline constexpr FileKind kSaveTruckSeriesFiles{
     "Truck Data Files (*.srs)|*.srs|All Files (*.*)|*.*", "srs"};
 inline constexpr FileKind kExportFiles{"Truck Data Files (*.csv)|*.csv|All Files (*.*)|*.*", "csv"};
 inline constexpr FileKind kReportFiles{"PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*", "pdf"};
-inline constexpr FileKind kDiagramFiles{"SVG Drawing (*.svg)|*.svg|PNG Image (*.png)|*.png",
-                                        "svg"};
+inline constexpr FileKind kDiagramFiles{"SVG Drawing (*.svg)|*.svg|PNG Image (*.png)|*.png", "svg"};
 inline constexpr FileKind kTolvaProgramFiles{"Data Files (*.exe)|*.exe|", "exe"};
 
 // The files proposed beside the project file for what a run produces: the project's folder and

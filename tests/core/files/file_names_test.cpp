@@ -42,8 +42,8 @@ TEST(FileNames, RunFilesAreProposedBesideTheProject) {
 // Every dialog offers its own files first, with the extension it adds to a bare name.
 TEST(FileNames, EveryKindOffersItsExtensionFirst) {
   for (const FileKind& kind :
-       {kProjectFiles, kGetTruckFiles, kSaveTruckFiles, kGetTruckSeriesFiles,
-        kSaveTruckSeriesFiles, kExportFiles, kReportFiles, kDiagramFiles, kTolvaProgramFiles}) {
+       {kProjectFiles, kGetTruckFiles, kSaveTruckFiles, kGetTruckSeriesFiles, kSaveTruckSeriesFiles,
+        kExportFiles, kReportFiles, kDiagramFiles, kTolvaProgramFiles}) {
     SCOPED_TRACE(kind.filter);
     const std::string first = dialogFilterNames(kind.filter).front();
     EXPECT_TRUE(first.ends_with("(*." + std::string(kind.extension) + ")"));

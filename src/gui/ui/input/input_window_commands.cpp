@@ -92,7 +92,7 @@ void InputWindow::buildMenus() {
                         QKeySequence::HelpContents),
           &QAction::triggered, this, [this] { help_->show(); });
   connect(addMenuAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
-          [this] { showAboutWindow(this); });
+          [this] { showAboutWindow(prompter_, this); });
 
   QAction* runAction = menuBar()->addAction(QStringLiteral("&Run"));
   runAction->setObjectName(QStringLiteral("mnuRun"));
@@ -225,7 +225,7 @@ void InputWindow::chooseUnits(bool metric) {
   showUnitsMenu(metric);
   LoadingUnitsDialog dialog(metric, model_.forceUnit, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  dialog.exec();
+  prompter_.showDialog(dialog);
   switchUnits(model_, metric, dialog.kiloChosen());
   history_.record(model_);
   showWholeModel();
@@ -239,7 +239,7 @@ void InputWindow::showUnitsMenu(bool metric) {
 void InputWindow::reactionErrorOption() {
   ReactionErrorOptionDialog dialog(settings_, model_.unitSystem, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void InputWindow::undo() {
@@ -279,7 +279,7 @@ void InputWindow::run() {
   run_.exactEnvelopes = storedExactChoice(places_);
   IncrementDialog dialog(model_, run_, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  if (dialog.exec() != QDialog::Accepted) {
+  if (prompter_.showDialog(dialog) != QDialog::Accepted) {
     return;
   }
   storeExactChoice(places_, run_.exactEnvelopes);

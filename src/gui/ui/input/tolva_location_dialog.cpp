@@ -58,7 +58,7 @@ void TolvaLocationDialog::changeLocation() {
 
 void showTolvaLocationDialog(Settings& settings, Prompter& prompter, QWidget* parent) {
   TolvaLocationDialog dialog(settings, prompter, parent);
-  dialog.exec();
+  prompter.showDialog(dialog);
 }
 
 }  // namespace tev::gui

@@ -155,7 +155,7 @@ void PrintPreview::exportPdf() {
 
 void PrintPreview::printReport() {
   QPrintDialog dialog(&printer_, this);
-  if (dialog.exec() != QDialog::Accepted) {
+  if (prompter_.showDialog(dialog) != QDialog::Accepted) {
     return;
   }
   {
@@ -190,7 +190,7 @@ void showPrintPreview(const report::ReportDocument& document, Settings& settings
     const BusyPointer busy;
     preview = std::make_unique<PrintPreview>(document, settings, prompter, parent);
   }
-  preview->exec();
+  prompter.showDialog(*preview);
 }
 
 }  // namespace tev::gui

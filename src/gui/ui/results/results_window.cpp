@@ -423,7 +423,7 @@ void ResultsWindow::exportResults() {
 
 void ResultsWindow::diagramOptions() {
   DiagramOptionsDialog form(model_, runSettings_.graphIncrement, prompter_, this);
-  if (form.exec() != QDialog::Accepted) {
+  if (prompter_.showDialog(form) != QDialog::Accepted) {
     return;
   }
   runSettings_.graphIncrement = form.graphIncrement();
@@ -438,7 +438,7 @@ void ResultsWindow::showInitialMatrix() {
   GridDialog dialog(QString::fromLatin1(kInitialMatrixCaption), initialMatrixGrid(model_, results_),
                     0, this);
   dialog.setObjectName(QStringLiteral("initialmatrixform"));
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void ResultsWindow::showReactionError() {
@@ -447,7 +447,7 @@ void ResultsWindow::showReactionError() {
   dialog.setObjectName(QStringLiteral("reactionerrorform"));
   dialog.move(pos() + QPoint(twipsToPixels(kReactionErrorRightTwips, *this),
                              twipsToPixels(kReactionErrorDownTwips, *this)));
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -48,16 +47,6 @@ ResultTable shownTable(const QTableWidget& grid) {
     table.rows.push_back(std::move(row));
   }
   return table;
-}
-
-// Runs `act` as soon as the next modal dialog is open, then closes it.
-void whenDialogOpens(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act = std::move(act)] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    act(*dialog);
-    dialog->close();
-  });
 }
 
 }  // namespace
@@ -224,7 +213,7 @@ class ResultsWindowTest : public QObject {
       QVERIFY(w.form.runAnalysis());
       int rows = 0;
       QString heading;
-      whenDialogOpens([&](QDialog& dialog) {
+      w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reaction Error"));
         const auto* grid = dialog.findChild<QTableWidget*>("grid");
         rows = grid->rowCount();
@@ -242,7 +231,7 @@ class ResultsWindowTest : public QObject {
     QVERIFY(w.form.runAnalysis());
     const TextGrid expected = initialMatrixGrid(w.model, w.form.results());
     TextGrid shown;
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Initial Matrix"));
       const auto* grid = dialog.findChild<QTableWidget*>("grid");
       for (int r = 0; r < grid->rowCount(); ++r) {
@@ -379,17 +368,15 @@ class ResultsWindowTest : public QObject {
   void printPreviewShowsTheReportOfTheRun() {
     ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
-    QString shown;
-    whenDialogOpens([&](QDialog& dialog) { shown = dialog.objectName(); });
     w.action("mnuPrintPreview").trigger();
-    QCOMPARE(shown, QStringLiteral("print_preview"));
+    QCOMPARE(w.prompter.dialogs, QStringList{QStringLiteral("print_preview")});
   }
 
   void diagramOptionsRecomputeAtTheNewIncrement() {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const float smallest = minimumIncrement(w.model);
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       QCOMPARE(dialog.objectName(), QStringLiteral("diagramoptionform"));
       auto* entry = dialog.findChild<QLineEdit*>("txtIncrement");
       entry->setText(QString::number(static_cast<double>(smallest) / 2));
@@ -418,7 +405,7 @@ class ResultsWindowTest : public QObject {
     w.form.selectRow(3);
     auto* value = w.form.findChild<QLabel*>("lblInfluenceValue");
     QVERIFY(value->text() != QString::fromLatin1(influence::kInfluenceViewHint));
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       dialog.findChild<QLineEdit*>("txtIncrement")->setText(QStringLiteral("2.5"));
       dialog.accept();
     });
