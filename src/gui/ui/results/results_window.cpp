@@ -25,6 +25,7 @@
 #include "core/output/run_stamp.h"
 #include "core/results/result_status.h"
 #include "core/results/result_tables.h"
+#include "core/results/result_tabs.h"
 #include "core/results/results_window_texts.h"
 #include "gui/common/twips.h"
 #include "gui/ui/results/animated_run.h"
@@ -132,8 +133,9 @@ ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSett
   connect(influence_, &InfluenceView::pointerLeft, this, [this] { showStatus(selectionStatus_); });
   connect(influence_, &InfluenceView::clickedAt, this, &ResultsWindow::selectNearest);
   buildMenus();
-  connect(views_, &QTabWidget::currentChanged, this,
-          [this](int index) { influenceAction_->setChecked(index == 1); });
+  connect(views_, &QTabWidget::currentChanged, this, [this](int index) {
+    influenceAction_->setChecked(index == viewIndex(ResultView::InfluenceLine));
+  });
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -205,8 +207,8 @@ bool ResultsWindow::runAnalysis() {
   diagramOptionsAction_->setEnabled(!trucks);
   initialMatrixAction_->setEnabled(!trucks);
   // The run animates the diagrams; the influence lines wait for its results.
-  views_->setCurrentIndex(0);
-  views_->setTabEnabled(1, false);
+  views_->setCurrentIndex(viewIndex(ResultView::Diagrams));
+  views_->setTabEnabled(viewIndex(ResultView::InfluenceLine), false);
   influenceAction_->setEnabled(false);
   show();
   // The window takes the keyboard as it opens, so that Escape reaches the run wherever the focus
@@ -235,10 +237,10 @@ bool ResultsWindow::runAnalysis() {
     return false;
   }
   influence_->prepare();
-  views_->setTabEnabled(1, true);
+  views_->setTabEnabled(viewIndex(ResultView::InfluenceLine), true);
   influenceAction_->setEnabled(true);
   showResults();
-  tabWidget_->setCurrentIndex(0);
+  tabWidget_->setCurrentIndex(resultTabIndex(Quantity::Reaction));
   if (results_.truckRun) {
     setRunStatus(false);
   }
@@ -311,13 +313,9 @@ void ResultsWindow::fitWidthToTables() {
   resize(width, height());
 }
 
-void ResultsWindow::showTab(int index, bool lower) {
-  if (index < 0 || index >= static_cast<int>(tabs_.size())) {
-    return;
-  }
-  tabWidget_->setCurrentIndex(index);
+void ResultsWindow::showTab(Quantity q, bool lower) {
+  tabWidget_->setCurrentIndex(resultTabIndex(q));
   if (results_.truckRun) {
-    const auto q = static_cast<Quantity>(index);
     const Bound b = lower ? Bound::Lower : Bound::Upper;
     tab(q)->showOptions(b);
     refillBound(q, b);
@@ -325,13 +323,13 @@ void ResultsWindow::showTab(int index, bool lower) {
 }
 
 void ResultsWindow::showInfluenceLine(bool shown) {
-  if (views_->isTabEnabled(1)) {
-    views_->setCurrentIndex(shown ? 1 : 0);
+  if (views_->isTabEnabled(viewIndex(ResultView::InfluenceLine))) {
+    views_->setCurrentIndex(viewIndex(shown ? ResultView::InfluenceLine : ResultView::Diagrams));
   }
 }
 
 void ResultsWindow::selectRow(int row) {
-  tab(static_cast<Quantity>(tabWidget_->currentIndex()))->selectRow(row);
+  tab(currentQuantity())->selectRow(row);
 }
 
 void ResultsWindow::refillBound(Quantity q, Bound b) {
@@ -368,7 +366,11 @@ Quantity ResultsWindow::quantityOf(int surface) const {
     case ResultDiagramsPanel::Surface::Beam:
       break;
   }
-  return static_cast<Quantity>(tabWidget_->currentIndex());
+  return currentQuantity();
+}
+
+Quantity ResultsWindow::currentQuantity() const {
+  return quantityOfTab(tabWidget_->currentIndex()).value_or(Quantity::Reaction);
 }
 
 void ResultsWindow::onPointerAt(int surface, float distance) {
@@ -392,7 +394,7 @@ void ResultsWindow::selectNearest(Quantity q, float distance) {
   if (row == 0) {
     return;
   }
-  tabWidget_->setCurrentIndex(static_cast<int>(q));
+  tabWidget_->setCurrentIndex(resultTabIndex(q));
   tab(q)->selectRow(row);
 }
 

@@ -20,6 +20,7 @@
 #include "core/output/results_export.h"
 #include "core/results/result_status.h"
 #include "core/results/result_tables.h"
+#include "core/results/result_tabs.h"
 #include "core/results/results_window_texts.h"
 #include "gui/ui/results/grid_dialog.h"
 #include "gui/ui/results/result_diagrams_panel.h"
@@ -68,7 +69,8 @@ class ResultsWindowTest : public QObject {
       QVERIFY(w.option(q, Bound::Upper).isHidden());
       QVERIFY(w.option(q, Bound::Lower).isHidden());
     }
-    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(), 0);
+    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(),
+             resultTabIndex(Quantity::Reaction));
     QVERIFY(w.action("mnuDiagramOptions").isEnabled());
     QVERIFY(w.action("mnuInitialMatrix").isEnabled());
     // After a run without trucks the Escape text stays in the status line.
@@ -135,10 +137,11 @@ class ResultsWindowTest : public QObject {
       ++framesOfTruck2;
       if (framesOfTruck2 == 3) {
         // Nothing but Escape gets through while the run goes on.
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(resultTabIndex(Quantity::Moment)).center());
         QTest::keyClick(tabs, Qt::Key_Right);
         QVERIFY(!w.form.close());
-        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->currentIndex(), resultTabIndex(Quantity::Reaction));
       }
       if (framesOfTruck2 == 5) {
         QTest::keyClick(&w.form, Qt::Key_Escape);
@@ -274,7 +277,7 @@ class ResultsWindowTest : public QObject {
       }
     }
     QVERIFY(moments.truck[row] > 0);
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Moment).selectRow(row);
     const ResultDiagramsPanel::TruckShown shown{moments.truck[row], moments.dir[row],
                                                 moments.pos[row]};
@@ -311,7 +314,8 @@ class ResultsWindowTest : public QObject {
              QString::fromStdString(stationStatus(Quantity::Moment, station, w.model, results)));
 
     QTest::mouseClick(&moment, Qt::LeftButton, {}, at);
-    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(), 2);
+    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(),
+             resultTabIndex(Quantity::Moment));
     QCOMPARE(w.grid(Quantity::Moment).currentRow(), station - 1);
     const Envelope& upper = results.momentUpper;
     const ResultDiagramsPanel::TruckShown shown{upper.truck[station], upper.dir[station],
@@ -324,7 +328,7 @@ class ResultsWindowTest : public QObject {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.show();
-    w.form.showTab(1, false);
+    w.form.showTab(Quantity::Shear, false);
     QTableWidget& grid = w.grid(Quantity::Shear);
     grid.setFocus();
     grid.selectRow(1);
@@ -401,7 +405,7 @@ class ResultsWindowTest : public QObject {
   void theInfluenceViewFollowsTheSelectionAfterDiagramOptions() {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
-    w.form.showTab(1, false);
+    w.form.showTab(Quantity::Shear, false);
     w.form.selectRow(3);
     auto* value = w.form.findChild<QLabel*>("lblInfluenceValue");
     QVERIFY(value->text() != QString::fromLatin1(influence::kInfluenceViewHint));
