@@ -160,7 +160,7 @@ bool InputWindow::openPath(const QString& path) {
     return false;
   }
   history_.reset(model_);
-  context_.setActiveTruck(validActiveTruck(model_, 1));
+  context_.setActiveTruck(activeTruckOfReplacedModel(model_, 0));
   showWholeModel();
   toFirstCells();
   context_.showHint(QString());  // the first start's greeting has done its job
