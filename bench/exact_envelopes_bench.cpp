@@ -5,6 +5,19 @@
 // run, the solve of the fixed loads and the station list included), ratio (exact over stepped:
 // below 1 is faster), rows (supports and stations) and positions (truck positions of the stepped
 // run).
+//
+// Where the exact run's time goes (perf, one thread, default increment):
+// - C: the crossings themselves. A hundred sections give 122 breaks, so a truck of 20 axles
+//   crosses 2440 times per direction where the stepped run stands at about 1450 positions, and
+//   every station scans its own crossings. The bounds of blocks of crossings rule out a little
+//   over half of them; the rest (36.6 million station-crossings over the 80 trucks and
+//   directions) move, jump and test all four lines of the station: over 60 % of the time. The
+//   block bounds take about a sixth, the merging of each station's own crossings about 8 %.
+// - D: the scan about half, building the station's four lines a fifth, the fixed loads and the
+//   diagram scales (the same work as the stepped run's) a quarter.
+// - A: nothing large, but every row pays its own way: four lines built piece by piece (about a
+//   third), a scan set up for two trucks' worth of crossings (a tenth), allocations (a tenth),
+//   and the first direction scanned without any bound to prune against (a sixth).
 #include <benchmark/benchmark.h>
 
 #include <time.h>

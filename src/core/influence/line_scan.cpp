@@ -1,6 +1,7 @@
 #include "core/influence/line_scan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -69,19 +70,19 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
     added[a] = {breaks[extra] - facing.offset[a], static_cast<int>(a), at};
   }
   std::sort(added.begin(), addedEnd, earlier);
-  out.clear();
-  out.reserve(base.size() + added.size());
+  // Every station and every truck pass through here: a plain merge into room made beforehand.
+  out.resize(base.size() + facing.offset.size());
+  Crossing* into = out.data();
   auto next = added.begin();
-  for (Crossing c : base) {
+  for (const Crossing& c : base) {
     for (; next != addedEnd && earlier(*next, c); ++next) {
-      out.push_back(*next);
+      *into++ = *next;
     }
-    if (c.at >= at) {
-      ++c.at;
-    }
-    out.push_back(c);
+    *into = c;
+    into->at += into->at >= at ? 1 : 0;
+    ++into;
   }
-  out.insert(out.end(), next, addedEnd);
+  std::copy(next, addedEnd, into);
   return out;
 }
 
@@ -139,8 +140,9 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
 }
 
 void LineGroupScan::pieceExtremes() {
-  pieceMost_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
-  pieceLeast_.assign(static_cast<std::size_t>(count_) + 2, Lanes{});
+  const auto size = static_cast<std::size_t>(count_) + 2;
+  pieceMost_.assign(1, std::vector<Lanes>(size, Lanes{}));
+  pieceLeast_.assign(1, std::vector<Lanes>(size, Lanes{}));
   for (std::size_t l = 0; l < lines_.size(); ++l) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
       const double b = breaks_[k];
@@ -157,9 +159,22 @@ void LineGroupScan::pieceExtremes() {
         most = std::max(most, v);
         least = std::min(least, v);
       }
-      pieceMost_[k + 1][l] = most;
-      pieceLeast_[k + 1][l] = least;
+      pieceMost_[0][k + 1][l] = most;
+      pieceLeast_[0][k + 1][l] = least;
     }
+  }
+  for (std::size_t width = 1; 2 * width <= size; width *= 2) {
+    const std::vector<Lanes>& most = pieceMost_.back();
+    const std::vector<Lanes>& least = pieceLeast_.back();
+    std::vector<Lanes> wideMost(size - 2 * width + 1), wideLeast(size - 2 * width + 1);
+    for (std::size_t k = 0; k < wideMost.size(); ++k) {
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        wideMost[k][l] = std::max(most[k][l], most[k + width][l]);
+        wideLeast[k][l] = std::min(least[k][l], least[k + width][l]);
+      }
+    }
+    pieceMost_.push_back(std::move(wideMost));
+    pieceLeast_.push_back(std::move(wideLeast));
   }
 }
 
@@ -174,21 +189,20 @@ bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Cross
   Lanes most{}, least{};
   for (std::size_t a = 0; a < facing.offset.size(); ++a) {
     const double w = facing.load[a];
+    // Pieces first to last, through two runs of 2^level pieces that cover them.
     const auto first = static_cast<std::size_t>(piece_[a] + 1);
-    const std::size_t last = first + static_cast<std::size_t>(passed_[a]);
-    Lanes high = pieceMost_[first];
-    Lanes low = pieceLeast_[first];
-    for (std::size_t k = first + 1; k <= last; ++k) {
-      for (std::size_t l = 0; l < kLanes; ++l) {
-        high[l] = std::max(high[l], pieceMost_[k][l]);
-        low[l] = std::min(low[l], pieceLeast_[k][l]);
-      }
-    }
-    const Lanes& up = w >= 0 ? high : low;
-    const Lanes& down = w >= 0 ? low : high;
+    const std::size_t count = static_cast<std::size_t>(passed_[a]) + 1;
+    const auto level = static_cast<std::size_t>(std::bit_width(count) - 1);
+    const std::size_t second = first + count - (std::size_t{1} << level);
+    const Lanes& highA = pieceMost_[level][first];
+    const Lanes& highB = pieceMost_[level][second];
+    const Lanes& lowA = pieceLeast_[level][first];
+    const Lanes& lowB = pieceLeast_[level][second];
     for (std::size_t l = 0; l < kLanes; ++l) {
-      most[l] += w * up[l];
-      least[l] += w * down[l];
+      const double high = std::max(highA[l], highB[l]);
+      const double low = std::min(lowA[l], lowB[l]);
+      most[l] += w * (w >= 0 ? high : low);
+      least[l] += w * (w >= 0 ? low : high);
     }
   }
   for (std::size_t l = 0; l < lines_.size(); ++l) {
@@ -233,16 +247,41 @@ void LineGroupScan::offer(std::size_t line, double value, double at, const Truck
   }
 }
 
+void LineGroupScan::offerAll(const Lanes& values, double at, const TruckFacing& facing) {
+  // Nearly always no line goes beyond its extremes: one test for all first. A value too large
+  // for single precision is beyond them, or they are too large themselves.
+  bool beyond = false;
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    beyond |= !((values[l] <= best_[l].largest.value) & (values[l] >= best_[l].smallest.value));
+  }
+  if (beyond) {
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+      offer(l, values[l], at, facing);
+    }
+  }
+}
+
 void LineGroupScan::interior(const Coefficients& sum, double f, double length,
                              const TruckFacing& facing) {
+  // Nothing inside can beat the extremes when the cubic's spread over the interval cannot: tested
+  // for all lines at once, as nearly always none can.
+  Lanes spread{};
+  bool beyond = false;
+  for (std::size_t l = 0; l < kLanes; ++l) {
+    spread[l] =
+        (std::fabs(sum[1][l]) + (std::fabs(sum[2][l]) + std::fabs(sum[3][l]) * length) * length) *
+        length;
+    beyond |= !((sum[0][l] + spread[l] <= best_[l].largest.value) &
+                (sum[0][l] - spread[l] >= best_[l].smallest.value));
+  }
+  if (!beyond) {
+    return;
+  }
   for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
     const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
-    // Nothing inside can beat the extremes when the cubic's spread over the interval cannot.
-    const double spread = (std::fabs(cubic.c[1]) +
-                           (std::fabs(cubic.c[2]) + std::fabs(cubic.c[3]) * length) * length) *
-                          length;
     const Reaches& best = best_[lane];
-    if (cubic.c[0] + spread <= best.largest.value && cubic.c[0] - spread >= best.smallest.value) {
+    if (cubic.c[0] + spread[lane] <= best.largest.value &&
+        cubic.c[0] - spread[lane] >= best.smallest.value) {
       continue;
     }
     std::array<double, 2> inside{};
@@ -344,9 +383,7 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
       const Lanes& right = sum[0];
       if (!steps) {
         // The value goes on through the crossing: it is reached there, from either side.
-        for (std::size_t l = 0; l < lines_.size(); ++l) {
-          offer(l, right[l], f, facing);
-        }
+        offerAll(right, f, facing);
         if (!last) {
           interior(sum, f, crossings[i].frontAxlePos - f, facing);
         }

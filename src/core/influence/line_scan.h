@@ -84,6 +84,7 @@ class LineGroupScan {
   // A value reached at front-axle position `at` on line `line`; one that single precision cannot
   // hold marks the line's extremes too large to tell.
   void offer(std::size_t line, double value, double at, const TruckFacing& facing);
+  void offerAll(const Lanes& values, double at, const TruckFacing& facing);
   void interior(const Coefficients& sum, double f, double length, const TruckFacing& facing);
   // True when no position of `block` (from its first crossing to just before the next block) can
   // take any line beyond its extremes: the axles' loads times the extremes of the pieces each
@@ -102,8 +103,9 @@ class LineGroupScan {
   std::vector<double> breaks_;
   std::vector<Coefficients> pieces_;  // each about the break on its left
   // The largest and smallest value of each piece, the value on its left break included; one more
-  // each side for an axle off the beam (0).
-  std::vector<Lanes> pieceMost_, pieceLeast_;  // made when first needed
+  // each side for an axle off the beam (0). Level j holds the extremes of 2^j pieces from each,
+  // so that those of any run of pieces take two looks.
+  std::vector<std::vector<Lanes>> pieceMost_, pieceLeast_;  // made when first needed
   std::vector<const InfluenceLine*> lines_;
   std::array<Reaches, kLanes> best_{};
   std::vector<int> piece_;   // the piece under each axle during a scan: -1 before the beam

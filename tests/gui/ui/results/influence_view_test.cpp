@@ -224,9 +224,12 @@ class InfluenceViewTest : public QObject {
   void hoverReadsTheLineAndAClickPicksTheStation() {
     InfluenceWindow w("three-span-girder-us.dat");
     w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     w.form.showTab(Quantity::Moment, false);
     const int row = largestMomentRow(w.form.results());
     w.tab(Quantity::Moment).selectRow(row);
+    // The row's check arrives first: its text may take another line and move the diagram.
+    QVERIFY(w.checkArrives());
     const QString rowStatus = w.status();
     DisplayListView& surface = *w.view().surface();
     const drawing::DisplayList& list = surface.displayList();
@@ -234,7 +237,7 @@ class InfluenceViewTest : public QObject {
     const QTransform toWidget = displayListTransform(list, QRectF(surface.rect()));
     const float target = 0.7f * w.model.beamLength();
     const QPoint at = toWidget.map(QPointF(frame.x(target), frame.axisY())).toPoint();
-    QTest::mouseMove(&surface, at);
+    hover(surface, at);
     const double distance = frame.distanceAt(surface.toDrawing(QPointF(at)).x());
     const double pixel = frame.distanceAt(surface.toDrawing(QPointF(1.0, 0.0)).x()) -
                          frame.distanceAt(surface.toDrawing(QPointF(0.0, 0.0)).x());
@@ -244,7 +247,7 @@ class InfluenceViewTest : public QObject {
     QCOMPARE(w.status(), QString::fromStdString(*expected));
     QVERIFY(w.status().startsWith("A force of 1 Kips at "));
     // Beyond the beam's end there is nothing to read: the row's status comes back.
-    QTest::mouseMove(&surface, toWidget.map(QPointF(frame.right() + 50, frame.axisY())).toPoint());
+    hover(surface, toWidget.map(QPointF(frame.right() + 50, frame.axisY())).toPoint());
     QCOMPARE(w.status(), rowStatus);
 
     QTest::mouseClick(&surface, Qt::LeftButton, {}, at);

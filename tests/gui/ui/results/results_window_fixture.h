@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -40,6 +42,14 @@ inline RunResults engineResults(const BeamModel& model) {
     qFatal("the engine did not complete the run");
   }
   return results;
+}
+
+// Moves the pointer over `widget` to `at`. The event goes to the widget itself: on the offscreen
+// platform a move through a shown window is sometimes dropped.
+inline void hover(QWidget& widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
 }
 
 // One Results Window over one project, with everything it is handed.

@@ -309,7 +309,7 @@ class ResultsWindowTest : public QObject {
     const QPoint at = displayListTransform(list, QRectF(moment.rect()))
                           .map(QPointF(frame.x(results.stationDist[station]), frame.axisY()))
                           .toPoint();
-    QTest::mouseMove(&moment, at);
+    hover(moment, at);
     QCOMPARE(w.status(),
              QString::fromStdString(stationStatus(Quantity::Moment, station, w.model, results)));
 
