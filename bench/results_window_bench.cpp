@@ -5,6 +5,7 @@
 // cpu_ratio: the whole cost of the animation). Runs on the offscreen platform unless another is
 // set.
 #include <benchmark/benchmark.h>
+#include <QDialog>
 
 #include <QApplication>
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDialog>
+
 #include "gui/common/prompter.h"
 
 namespace tev::bench {
@@ -12,6 +14,7 @@ class SilentPrompter : public gui::Prompter {
   gui::SaveAnswer askToSave(const QString&) override { return gui::SaveAnswer::Cancel; }
   QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
   QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+  int showDialog(QDialog&) override { return QDialog::Rejected; }
 };
 
 }  // namespace tev::bench

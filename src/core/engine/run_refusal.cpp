@@ -45,11 +45,6 @@ std::optional<RunRefusal> countsOutsideLists(const BeamModel& model) {
   return std::nullopt;
 }
 
-bool incrementTooSmall(const BeamModel& model, float increment) {
-  const float minimum = minimumIncrement(model);
-  return !(increment >= minimum) || !(minimum > 0.0f);
-}
-
 // Far enough from the beam a single-precision position no longer moves by one increment, and the
 // sweep of such a truck would never end.
 bool truckTooLong(const BeamModel& model, int t, float increment) {
@@ -81,6 +76,11 @@ std::optional<RunRefusal> liveLoadTruckMissing(const BeamModel& model) {
 
 }  // namespace
 
+std::string incrementTooSmallMessage(const BeamModel& model) {
+  return "Smallest legal increment to solve the shear, moment, and deflection = " +
+         roundedUpNumberText(minimumIncrement(model));
+}
+
 std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& settings) {
   if (auto refusal = countsOutsideLists(model)) {
     return refusal;
@@ -92,11 +92,9 @@ std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& 
                       "distances to the ends of the sections."};
   }
   const bool trucks = model.numTrucks > 0;
-  if (incrementTooSmall(model, settings.graphIncrement) ||
-      (trucks && incrementTooSmall(model, settings.truckIncrement))) {
-    return RunRefusal{Reason::IncrementTooSmall,
-                      "Smallest legal increment to solve the shear, moment, and deflection = " +
-                          roundedUpNumberText(minimumIncrement(model))};
+  if (!isLegalIncrement(model, settings.graphIncrement) ||
+      (trucks && !isLegalIncrement(model, settings.truckIncrement))) {
+    return RunRefusal{Reason::IncrementTooSmall, incrementTooSmallMessage(model)};
   }
   for (int t = 1; t <= model.numTrucks; ++t) {
     if (truckTooLong(model, t, settings.truckIncrement)) {

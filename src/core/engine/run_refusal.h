@@ -26,6 +26,10 @@ struct RunRefusal {
 // can go ahead. Callers ask before a run, so that the refusal reaches the user as a message.
 std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& settings);
 
+// "Smallest legal increment to solve the shear, moment, and deflection = " and the minimum
+// increment, rounded up so that the number shown is legal.
+std::string incrementTooSmallMessage(const BeamModel& model);
+
 // Thrown by runAnalysis for a run that runRefusal refuses; what() is the user's message.
 class RunRefused : public std::invalid_argument {
  public:

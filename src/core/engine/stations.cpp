@@ -34,13 +34,17 @@ float defaultIncrement(const BeamModel& model) {
   return std::max(averageSpanLength(model) / 20.0f, minimumIncrement(model));
 }
 
+bool isLegalIncrement(const BeamModel& model, float increment) {
+  const float minimum = minimumIncrement(model);
+  return increment >= minimum && minimum > 0.0f;
+}
+
 void requireLegalIncrement(const BeamModel& model, float increment) {
   // An endless beam would take endless stations, whatever the increment.
   if (!std::isfinite(model.beamLength())) {
     throw std::invalid_argument("the beam length is not a finite number");
   }
-  const float minimum = minimumIncrement(model);
-  if (!(increment >= minimum) || !(minimum > 0.0f)) {
+  if (!isLegalIncrement(model, increment)) {
     throw std::invalid_argument("the increment is below the minimum allowable increment");
   }
 }

@@ -15,9 +15,12 @@ float averageSpanLength(const BeamModel& model);
 // Increment offered for a new run: a twentieth of the average span, but at least the minimum.
 float defaultIncrement(const BeamModel& model);
 
-// Throws std::invalid_argument unless increment >= minimumIncrement (and that is positive) on a
-// beam of finite length: a smaller one would overfill the station list or never reach the end of
-// the beam.
+// The smallest-increment rule: an increment is legal when it is at least minimumIncrement and
+// that minimum is positive (a beam of no length takes no increment); not a number never is.
+bool isLegalIncrement(const BeamModel& model, float increment);
+
+// Throws std::invalid_argument unless the increment is legal on a beam of finite length: a
+// smaller one would overfill the station list or never reach the end of the beam.
 void requireLegalIncrement(const BeamModel& model, float increment);
 
 // Fills stationDist and numStations: 0, then every increment (summed in single precision) up to

@@ -26,10 +26,7 @@ TolvaLocationTexts tolvaLocationTexts() {
   return {"Tolva File Location",
           "TEV currently looks in the directory shown below for the executable file [Tolva.exe]. "
           "This file is typically located in the \"c:\\Program Files\\Tolva\" directory",
-          "Change Directions to Tolva.exe",
-          "Exit",
-          "Data Files (*.exe)|*.exe|",
-          "exe"};
+          "Change Directions to Tolva.exe", "Exit"};
 }
 
 void useDefaultTolvaPathIfEmpty(Settings& settings) {

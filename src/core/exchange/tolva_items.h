@@ -40,8 +40,6 @@ struct TolvaLocationTexts {
   std::string explanation;
   std::string changeButton;
   std::string exitButton;
-  std::string fileFilter;  // for the open dialog, "Name (*.x)|*.x|" form
-  std::string fileExtension;
 };
 TolvaLocationTexts tolvaLocationTexts();
 

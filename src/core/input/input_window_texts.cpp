@@ -1,5 +1,6 @@
 #include "core/input/input_window_texts.h"
 
+#include "core/engine/run_refusal.h"
 #include "core/engine/stations.h"
 #include "core/text/number_parse.h"
 #include "core/text/number_text.h"
@@ -55,12 +56,10 @@ IncrementDialogTexts incrementDialogTexts(const BeamModel& model, const RunSetti
 
 std::optional<std::string> acceptIncrement(const BeamModel& model, std::string_view text,
                                            RunSettings& run) {
-  const float minimum = minimumIncrement(model);
   // An increment beyond single precision cannot step along the beam either.
   const std::optional<float> value = toSingle(parseLeadingNumber(text));
-  if (!value || !(*value >= minimum)) {
-    return "Smallest legal increment to solve the shear, moment, and deflection = " +
-           roundedUpNumberText(minimum);
+  if (!value || !isLegalIncrement(model, *value)) {
+    return incrementTooSmallMessage(model);
   }
   run.graphIncrement = *value;
   if (model.numTrucks > 0) {

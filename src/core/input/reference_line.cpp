@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/input/truck_commands.h"
 #include "core/model/limits.h"
 #include "core/text/number_parse.h"
 #include "core/text/number_text.h"
@@ -30,7 +31,7 @@ std::vector<float> stepCandidates(const BeamModel& m, int activeTruck) {
     out.push_back(m.distLoadLeft[static_cast<std::size_t>(i)]);
     out.push_back(m.distLoadRight[static_cast<std::size_t>(i)]);
   }
-  if (activeTruck >= 1 && activeTruck <= m.numTrucks && activeTruck <= kMaxTrucks) {
+  if (isTruckOfSeries(m, activeTruck)) {
     const auto t = static_cast<std::size_t>(activeTruck);
     addItems(out, m.axleDist[t], m.truckNumAxles[t]);
   }

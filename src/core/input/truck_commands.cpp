@@ -15,6 +15,10 @@ int validActiveTruck(const BeamModel& model, int activeTruck) {
   return last < 1 ? 0 : std::clamp(activeTruck, 1, last);
 }
 
+int activeTruckOfReplacedModel(const BeamModel& model, int activeTruck) {
+  return isTruckOfSeries(model, activeTruck) ? activeTruck : validActiveTruck(model, 1);
+}
+
 int stepActiveTruck(const BeamModel& model, int activeTruck, bool up) {
   const int last = std::min<int>(model.numTrucks, kMaxTrucks);
   if (last < 2) {

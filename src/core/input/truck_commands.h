@@ -7,24 +7,16 @@
 
 namespace tev {
 
-// File dialogs of the truck buttons: filters and default extensions.
-inline constexpr const char* kGetTruckFilter =
-    " Truck Data Files (*.trk)|*.trk|All Files (*.*)|*.*";
-inline constexpr const char* kSaveTruckFilter =
-    "Truck Data Files (*.trk)|*.trk|All Files (*.*)|*.*";
-inline constexpr const char* kGetTruckSeriesFilter =
-    " Truck Series Data Files (*.srs)|*.srs|All Files (*.*)|*.*";
-inline constexpr const char* kSaveTruckSeriesFilter =
-    "Truck Data Files (*.srs)|*.srs|All Files (*.*)|*.*";
-inline constexpr const char* kTruckExtension = "trk";
-inline constexpr const char* kTruckSeriesExtension = "srs";
-
 // Whether `truck` is one of the series, 1 .. numTrucks.
 bool isTruckOfSeries(const BeamModel& model, int truck);
 
 // The active truck that the series allows: `activeTruck` while it is a truck of the series, else
 // the nearest one; 0 when the series has no trucks.
 int validActiveTruck(const BeamModel& model, int activeTruck);
+
+// The active truck once the whole model was replaced (opened, undone, redone, converted):
+// `activeTruck` while it is a truck of the series, else the first truck; 0 when there is none.
+int activeTruckOfReplacedModel(const BeamModel& model, int activeTruck);
 
 // The active truck after its up (down) button: the next (previous) truck, from the last back to
 // the first (the first to the last); unchanged with fewer than two trucks.

@@ -1,5 +1,6 @@
 #include "core/results/results_window_texts.h"
 
+#include "core/engine/stations.h"
 #include "core/input/typed_number.h"
 #include "core/text/number_parse.h"
 #include "core/text/number_text.h"
@@ -86,21 +87,23 @@ TextGrid reactionErrorGrid(const BeamModel& model, const RunResults& results) {
   return grid;
 }
 
-DiagramOptionTexts diagramOptionTexts(bool metric, float graphIncrement, float smallest) {
-  const std::string unit = lengthWord(metric);
+DiagramOptionTexts diagramOptionTexts(const BeamModel& model, float graphIncrement) {
+  const std::string unit = lengthWord(model.unitSystem);
   return {"Current Distance between graphed points (" + unit + ")", numberText(graphIncrement),
           "New distance between graphed points. (" + unit + ")",
-          "The minimum allowable increment is " + roundedUpNumberText(smallest) + " " + unit + "."};
+          "The minimum allowable increment is " + roundedUpNumberText(minimumIncrement(model)) +
+              " " + unit + "."};
 }
 
-IncrementChoice readGraphIncrement(std::string_view text, float smallest) {
+IncrementChoice readGraphIncrement(const BeamModel& model, std::string_view text) {
   const std::optional<float> increment = toSingle(parseLeadingNumber(text));
   if (!increment) {
     // Too large for the model, as the Input Window's fields say it.
     return {std::nullopt, numberTooLargeMessage(text)};
   }
-  if (!(*increment >= smallest) || !(smallest > 0.0f)) {
-    return {std::nullopt, "Smallest legal increment = " + roundedUpNumberText(smallest)};
+  if (!isLegalIncrement(model, *increment)) {
+    return {std::nullopt,
+            "Smallest legal increment = " + roundedUpNumberText(minimumIncrement(model))};
   }
   return {*increment, ""};
 }

@@ -29,10 +29,6 @@ inline constexpr const char* kLowerBoundOption = "Show Lower Bound Values";
 // lower one (the largest downward value) for deflection and rotation.
 Bound initialBound(Quantity q);
 
-// The save dialog of "&Export Results".
-inline constexpr const char* kExportFilter = "Truck Data Files (*.csv)|*.csv|All Files (*.*)|*.*";
-inline constexpr const char* kExportExtension = "csv";
-
 // Cells of a diagnostic grid as text: row 0 is the heading row, column 0 the label column.
 using TextGrid = std::vector<std::vector<std::string>>;
 
@@ -54,14 +50,14 @@ struct DiagramOptionTexts {
   std::string newLabel;      // "New distance between graphed points. (meters)"
   std::string minimumLabel;  // "The minimum allowable increment is  0.2 meters."
 };
-DiagramOptionTexts diagramOptionTexts(bool metric, float graphIncrement, float smallest);
+DiagramOptionTexts diagramOptionTexts(const BeamModel& model, float graphIncrement);
 
 // What OK in the Diagram Options dialog makes of the typed text: the new increment, or the
-// message that refuses it (the text that is not a number reads as 0).
+// message that refuses one the beam does not allow (the text that is not a number reads as 0).
 struct IncrementChoice {
   std::optional<float> increment;
   std::string message;
 };
-IncrementChoice readGraphIncrement(std::string_view text, float smallest);
+IncrementChoice readGraphIncrement(const BeamModel& model, std::string_view text);
 
 }  // namespace tev

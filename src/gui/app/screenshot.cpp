@@ -9,6 +9,7 @@
 
 #include "core/engine/stations.h"
 #include "core/input/validation.h"
+#include "core/results/result_tabs.h"
 #include "gui/common/stream_prompter.h"
 #include "gui/ui/input/input_field.h"
 #include "gui/ui/input/input_grid.h"
@@ -94,7 +95,9 @@ int takeScreenshot(const LaunchOptions& options, std::ostream& err) {
     QObject::connect(&notice, &StepNoticeBar::checked, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  results->showTab(options.tab, options.lower);
+  if (const auto q = quantityOfTab(options.tab)) {
+    results->showTab(*q, options.lower);
+  }
   if (options.row > 0) {
     results->selectRow(options.row);
   }

@@ -72,9 +72,9 @@ AboutDialog::AboutDialog(const QString& programFile, QWidget* parent) : QDialog(
   setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
-void showAboutWindow(QWidget* parent) {
+void showAboutWindow(Prompter& prompter, QWidget* parent) {
   AboutDialog dialog(QCoreApplication::applicationFilePath(), parent);
-  dialog.exec();
+  prompter.showDialog(dialog);
 }
 
 }  // namespace tev::gui

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "gui/common/prompter.h"
+
 namespace tev::gui {
 
 // Help > About: the program's version and the date of its program file, with an OK button.
@@ -14,6 +16,6 @@ class AboutDialog : public QDialog {
 };
 
 // Opens the about window for the running program, modally over `parent`.
-void showAboutWindow(QWidget* parent);
+void showAboutWindow(Prompter& prompter, QWidget* parent);
 
 }  // namespace tev::gui

@@ -71,4 +71,8 @@ QString DialogPrompter::saveFileName(const QString& filter, const QString& exten
   return askForFile(parent_, QFileDialog::AcceptSave, filter, extension, proposed);
 }
 
+int DialogPrompter::showDialog(QDialog& dialog) {
+  return dialog.exec();
+}
+
 }  // namespace tev::gui

@@ -21,6 +21,7 @@ class DialogPrompter : public Prompter {
                        const QString& proposed) override;
   QString saveFileName(const QString& filter, const QString& extension,
                        const QString& proposed) override;
+  int showDialog(QDialog& dialog) override;
 
  private:
   QPointer<QWidget> parent_;

@@ -1,5 +1,7 @@
 #include "gui/common/stream_prompter.h"
 
+#include <QDialog>
+
 namespace tev::gui {
 
 void StreamPrompter::message(const QString& text) {
@@ -14,6 +16,11 @@ bool StreamPrompter::askYesNo(const QString& text) {
 SaveAnswer StreamPrompter::askToSave(const QString& text) {
   out_ << text.toStdString() << " (answered Cancel)\n";
   return SaveAnswer::Cancel;
+}
+
+int StreamPrompter::showDialog(QDialog& dialog) {
+  out_ << dialog.windowTitle().toStdString() << " (closed)\n";
+  return QDialog::Rejected;
 }
 
 }  // namespace tev::gui

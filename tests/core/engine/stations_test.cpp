@@ -123,9 +123,20 @@ TEST(StationsTest, IncrementBelowTheMinimumIsRefused) {
   const BeamModel m = beamOn({0.0f, 10.0f}, 10.0f);
   const float minimum = minimumIncrement(m);
   RunResults r;
+  EXPECT_TRUE(isLegalIncrement(m, minimum));
+  EXPECT_TRUE(isLegalIncrement(m, std::numeric_limits<float>::infinity()));
   EXPECT_NO_THROW(buildStations(m, minimum, r));
-  for (float bad : {std::nextafter(minimum, 0.0f), 0.0f, -1.0f}) {
+  for (float bad :
+       {std::nextafter(minimum, 0.0f), 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FALSE(isLegalIncrement(m, bad)) << bad;
     EXPECT_THROW(buildStations(m, bad, r), std::invalid_argument) << bad;
+  }
+  // A beam of no length, or one of negative length, has no legal increment at all.
+  for (float length : {0.0f, -10.0f}) {
+    const BeamModel none = beamOn({0.0f, 0.0f}, length);
+    for (float any : {0.0f, 1.0f, 1e30f}) {
+      EXPECT_FALSE(isLegalIncrement(none, any)) << length << " " << any;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/limits.h"
+
 namespace tev {
 namespace {
 
@@ -26,6 +28,21 @@ TEST(TruckCommands, ActiveTruckStaysWithinTheSeries) {
   EXPECT_EQ(validActiveTruck(m, 2), 2);
   EXPECT_EQ(validActiveTruck(m, 5), 2);
   EXPECT_FALSE(noActiveTruckMessage(m, 2).has_value());
+}
+
+// A model put in place whole keeps a truck it still has; otherwise the series starts at truck 1.
+TEST(TruckCommands, ReplacedModelKeepsItsActiveTruckOrStartsAtTheFirst) {
+  struct Case {
+    int numTrucks, active, expected;
+  };
+  const Case cases[] = {{0, 0, 0}, {0, 3, 0}, {3, 0, 1},  {3, 2, 2},
+                        {3, 3, 3}, {3, 5, 1}, {3, -1, 1}, {kMaxTrucks + 1, kMaxTrucks + 1, 1}};
+  for (const Case& c : cases) {
+    BeamModel m;
+    m.numTrucks = static_cast<int16_t>(c.numTrucks);
+    EXPECT_EQ(activeTruckOfReplacedModel(m, c.active), c.expected)
+        << c.numTrucks << " trucks, active " << c.active;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ BeamModel hingedBeam() {
   return m;
 }
 
+// A simply supported beam whose smallest legal increment is length / 494.
+BeamModel simpleBeam(float length, bool metric) {
+  BeamModel m = testing::beamOn({0.0f, length}, length);
+  m.unitSystem = metric;
+  return m;
+}
+
 RunResults solved(const BeamModel& m) {
   RunResults r;
   EXPECT_EQ(runAnalysis(m, {1.0f, 1.0f}, r), RunStatus::Completed);
@@ -81,18 +88,19 @@ TEST(ResultsWindowTexts, ReactionErrorGridHasARowPerUnknown) {
 }
 
 TEST(ResultsWindowTexts, DiagramOptionLabelsByUnitSystem) {
-  const DiagramOptionTexts metric = diagramOptionTexts(true, 0.5f, 0.25f);
+  const DiagramOptionTexts metric = diagramOptionTexts(simpleBeam(123.5f, true), 0.5f);
   EXPECT_EQ(metric.currentLabel, "Current Distance between graphed points (meters)");
   EXPECT_EQ(metric.current, " 0.5");
   EXPECT_EQ(metric.newLabel, "New distance between graphed points. (meters)");
   EXPECT_EQ(metric.minimumLabel, "The minimum allowable increment is  0.25 meters.");
-  const DiagramOptionTexts feet = diagramOptionTexts(false, 2.0f, 0.75f);
+  const DiagramOptionTexts feet = diagramOptionTexts(simpleBeam(370.5f, false), 2.0f);
   EXPECT_EQ(feet.currentLabel, "Current Distance between graphed points (feet)");
   EXPECT_EQ(feet.newLabel, "New distance between graphed points. (feet)");
   EXPECT_EQ(feet.minimumLabel, "The minimum allowable increment is  0.75 feet.");
 }
 
 TEST(ResultsWindowTexts, GraphIncrementIsReadAndCheckedAgainstTheSmallest) {
+  const BeamModel quarter = simpleBeam(123.5f, true);  // smallest 0.25
   struct Case {
     const char* text;
     std::optional<float> accepted;
@@ -103,22 +111,23 @@ TEST(ResultsWindowTexts, GraphIncrementIsReadAndCheckedAgainstTheSmallest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const IncrementChoice choice = readGraphIncrement(c.text, 0.25f);
+    const IncrementChoice choice = readGraphIncrement(quarter, c.text);
     EXPECT_EQ(choice.increment, c.accepted);
     EXPECT_EQ(choice.message, c.accepted ? "" : "Smallest legal increment =  0.25");
   }
   // A number too large for the model is not too small: it gets the Input Window's message.
-  const IncrementChoice tooLarge = readGraphIncrement("1e39", 0.25f);
+  const IncrementChoice tooLarge = readGraphIncrement(quarter, "1e39");
   EXPECT_FALSE(tooLarge.increment);
   EXPECT_EQ(tooLarge.message, numberTooLargeMessage("1e39"));
   // The smallest is shown rounded up in its last digit: typed as shown, it is legal.
-  const float smallest = 4.5945944f;
-  const IncrementChoice shown = readGraphIncrement("4.594595", smallest);
+  const BeamModel odd = simpleBeam(2002.0f, false);  // smallest 4.05263138
+  const IncrementChoice shown = readGraphIncrement(odd, "4.052632");
   ASSERT_TRUE(shown.increment);
-  EXPECT_EQ(readGraphIncrement("4.594594", smallest).message,
-            "Smallest legal increment =  4.594595");
-  EXPECT_EQ(diagramOptionTexts(false, 5.0f, smallest).minimumLabel,
-            "The minimum allowable increment is  4.594595 feet.");
+  EXPECT_EQ(readGraphIncrement(odd, "4.052631").message, "Smallest legal increment =  4.052632");
+  EXPECT_EQ(diagramOptionTexts(odd, 5.0f).minimumLabel,
+            "The minimum allowable increment is  4.052632 feet.");
+  // A beam of no length allows no increment, not even one at its minimum of 0.
+  EXPECT_FALSE(readGraphIncrement(simpleBeam(0.0f, true), "0").increment);
 }
 
 }  // namespace

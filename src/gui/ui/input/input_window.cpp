@@ -24,6 +24,7 @@
 #include "core/files/help_location.h"
 #include "core/input/hints.h"
 #include "core/input/input_window_texts.h"
+#include "core/input/truck_commands.h"
 #include "gui/common/help_window.h"
 #include "gui/common/twips.h"
 #include "gui/common/user_choices.h"
@@ -214,8 +215,9 @@ void InputWindow::showTab(InputTab tab) {
 }
 
 void InputWindow::showWholeModel() {
-  if (context_.activeTruck() > model_.numTrucks || context_.activeTruck() == 0) {
-    context_.setActiveTruck(model_.numTrucks > 0 ? 1 : 0);
+  if (const int active = activeTruckOfReplacedModel(model_, context_.activeTruck());
+      active != context_.activeTruck()) {
+    context_.setActiveTruck(active);
   }
   for (InputPage* page : pages_) {
     page->refill();

@@ -27,9 +27,6 @@ namespace tev::gui {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Data Files (*.dat)|*.dat|All Files (*.*)|*.*");
-const QString kProjectExtension = QStringLiteral("dat");
-
 QAction* addMenuAction(QMenu* menu, const QString& text, const char* name,
                        const QKeySequence& keys = {}) {
   QAction* action = menu->addAction(text);
@@ -99,7 +96,7 @@ void InputWindow::buildMenus() {
                         QKeySequence::HelpContents),
           &QAction::triggered, this, [this] { help_->show(); });
   connect(addMenuAction(help, QStringLiteral("&About"), "mnuAbout"), &QAction::triggered, this,
-          [this] { showAboutWindow(this); });
+          [this] { showAboutWindow(prompter_, this); });
 
   QAction* runAction = menuBar()->addAction(QStringLiteral("&Run"));
   runAction->setObjectName(QStringLiteral("mnuRun"));
@@ -139,7 +136,7 @@ void InputWindow::openWithDialog() {
   if (!confirmReplace()) {
     return;
   }
-  const QString path = prompter_.openFileName(kProjectFilter, kProjectExtension, projectProposal());
+  const QString path = prompter_.openFile(kProjectFiles, projectProposal());
   if (!path.isEmpty()) {
     openPath(path);
   }
@@ -167,7 +164,7 @@ bool InputWindow::openPath(const QString& path) {
     return false;
   }
   history_.reset(model_);
-  context_.setActiveTruck(validActiveTruck(model_, 1));
+  context_.setActiveTruck(activeTruckOfReplacedModel(model_, 0));
   showWholeModel();
   toFirstCells();
   context_.showHint(QString());  // the first start's greeting has done its job
@@ -201,7 +198,7 @@ bool InputWindow::save() {
 
 bool InputWindow::saveAs() {
   commitEdits();
-  const QString path = prompter_.saveFileName(kProjectFilter, kProjectExtension, projectProposal());
+  const QString path = prompter_.saveFile(kProjectFiles, projectProposal());
   if (path.isEmpty()) {
     return false;
   }
@@ -232,7 +229,7 @@ void InputWindow::chooseUnits(bool metric) {
   showUnitsMenu(metric);
   LoadingUnitsDialog dialog(metric, model_.forceUnit, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  dialog.exec();
+  prompter_.showDialog(dialog);
   switchUnits(model_, metric, dialog.kiloChosen());
   history_.record(model_);
   showWholeModel();
@@ -246,7 +243,7 @@ void InputWindow::showUnitsMenu(bool metric) {
 void InputWindow::reactionErrorOption() {
   ReactionErrorOptionDialog dialog(settings_, model_.unitSystem, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void InputWindow::undo() {
@@ -286,7 +283,7 @@ void InputWindow::run() {
   run_.exactEnvelopes = storedExactChoice(places_);
   IncrementDialog dialog(model_, run_, prompter_, this);
   placeBelowLeftCorner(dialog, *this, 170, 800);
-  if (dialog.exec() != QDialog::Accepted) {
+  if (prompter_.showDialog(dialog) != QDialog::Accepted) {
     return;
   }
   storeExactChoice(places_, run_.exactEnvelopes);

@@ -48,10 +48,7 @@ TolvaLocationDialog::TolvaLocationDialog(Settings& settings, Prompter& prompter,
 }
 
 void TolvaLocationDialog::changeLocation() {
-  const TolvaLocationTexts texts = tolvaLocationTexts();
-  const QString chosen =
-      prompter_.openFileName(QString::fromStdString(texts.fileFilter),
-                             QString::fromStdString(texts.fileExtension), path_->text());
+  const QString chosen = prompter_.openFile(kTolvaProgramFiles, path_->text());
   if (chosen.isEmpty()) {
     return;
   }
@@ -61,7 +58,7 @@ void TolvaLocationDialog::changeLocation() {
 
 void showTolvaLocationDialog(Settings& settings, Prompter& prompter, QWidget* parent) {
   TolvaLocationDialog dialog(settings, prompter, parent);
-  dialog.exec();
+  prompter.showDialog(dialog);
 }
 
 }  // namespace tev::gui

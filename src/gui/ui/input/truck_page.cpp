@@ -240,11 +240,8 @@ std::string TruckPage::chooseFile(FileCommand command) {
       return {};
     }
   }
-  const QString filter = QString::fromLatin1(command.filter);
-  const QString extension = QString::fromLatin1(command.extension);
-  const QString path = command.save
-                           ? context_.prompter().saveFileName(filter, extension, vehicleFolder_)
-                           : context_.prompter().openFileName(filter, extension, vehicleFolder_);
+  const QString path = command.save ? context_.prompter().saveFile(command.kind, vehicleFolder_)
+                                    : context_.prompter().openFile(command.kind, vehicleFolder_);
   if (!path.isEmpty()) {
     vehicleFolder_ = QFileInfo(path).absolutePath();
   }
@@ -252,14 +249,14 @@ std::string TruckPage::chooseFile(FileCommand command) {
 }
 
 void TruckPage::getTruck() {
-  const std::string path = chooseFile({kGetTruckFilter, kTruckExtension, false, true});
+  const std::string path = chooseFile({kGetTruckFiles, false, true});
   if (!path.empty()) {
     finishLoad(readTruckFile(path, context_.model(), context_.activeTruck(), askYesNo()));
   }
 }
 
 void TruckPage::getTruckSeries() {
-  const std::string path = chooseFile({kGetTruckSeriesFilter, kTruckSeriesExtension, false, false});
+  const std::string path = chooseFile({kGetTruckSeriesFiles, false, false});
   if (path.empty()) {
     return;
   }
@@ -281,14 +278,14 @@ void TruckPage::finishLoad(const TruckReadResult& result) {
 }
 
 void TruckPage::saveTruck() {
-  const std::string path = chooseFile({kSaveTruckFilter, kTruckExtension, true, true});
+  const std::string path = chooseFile({kSaveTruckFiles, true, true});
   if (!path.empty()) {
     reportWrite(writeTruckFile(path, context_.model(), context_.activeTruck()));
   }
 }
 
 void TruckPage::saveTruckSeries() {
-  const std::string path = chooseFile({kSaveTruckSeriesFilter, kTruckSeriesExtension, true, false});
+  const std::string path = chooseFile({kSaveTruckSeriesFiles, true, false});
   if (!path.empty()) {
     reportWrite(writeTruckSeriesFile(path, context_.model()));
   }

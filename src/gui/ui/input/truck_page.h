@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/file_names.h"
 #include "core/files/truck_file.h"
 #include "gui/ui/input/input_context.h"
 #include "gui/ui/input/input_page.h"
@@ -48,8 +49,7 @@ class TruckPage : public InputPage {
   void showActiveTruck();
   void stepActiveTruck(bool up);
   struct FileCommand {
-    const char* filter;
-    const char* extension;
+    FileKind kind;
     bool save;
     bool activeTruck;  // acts on the active truck, so needs one
   };

@@ -9,16 +9,16 @@
 
 namespace tev::gui {
 
-DiagramOptionsDialog::DiagramOptionsDialog(bool metric, float graphIncrement, float smallest,
+DiagramOptionsDialog::DiagramOptionsDialog(const BeamModel& model, float graphIncrement,
                                            Prompter& prompter, QWidget* parent)
     : QDialog(parent),
+      model_(model),
       prompter_(prompter),
       increment_(graphIncrement),
-      smallest_(smallest),
       entry_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("diagramoptionform"));
   setWindowTitle(tr("Diagram Options"));
-  const DiagramOptionTexts texts = diagramOptionTexts(metric, graphIncrement, smallest);
+  const DiagramOptionTexts texts = diagramOptionTexts(model, graphIncrement);
   auto* current = new QLabel(QString::fromStdString(texts.current), this);
   current->setObjectName(QStringLiteral("lblCurrent"));
   auto* minimum = new QLabel(QString::fromStdString(texts.minimumLabel), this);
@@ -37,7 +37,7 @@ DiagramOptionsDialog::DiagramOptionsDialog(bool metric, float graphIncrement, fl
 }
 
 void DiagramOptionsDialog::accept() {
-  const IncrementChoice choice = readGraphIncrement(entry_->text().toStdString(), smallest_);
+  const IncrementChoice choice = readGraphIncrement(model_, entry_->text().toStdString());
   if (!choice.increment) {
     prompter_.message(QString::fromStdString(choice.message));
     entry_->clear();

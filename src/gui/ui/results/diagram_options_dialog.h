@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/model/beam_model.h"
 #include "gui/common/prompter.h"
 
 namespace tev::gui {
@@ -14,7 +15,7 @@ class DiagramOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  DiagramOptionsDialog(bool metric, float graphIncrement, float smallest, Prompter& prompter,
+  DiagramOptionsDialog(const BeamModel& model, float graphIncrement, Prompter& prompter,
                        QWidget* parent);
 
   // The increment accepted by OK.
@@ -23,9 +24,9 @@ class DiagramOptionsDialog : public QDialog {
   void accept() override;
 
  private:
+  const BeamModel& model_;
   Prompter& prompter_;
   float increment_;
-  float smallest_;
   QLineEdit* entry_;
 };
 

@@ -1,8 +1,6 @@
 #include "gui/ui/results/diagram_saving.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 
 #include "core/drawing/diagram_labels.h"
 #include "core/drawing/result_diagrams.h"
@@ -14,8 +12,6 @@ namespace tev::gui {
 
 namespace {
 
-constexpr const char* kFilter = "SVG Drawing (*.svg)|*.svg|PNG Image (*.png)|*.png";
-constexpr const char* kExtension = "svg";
 constexpr const char* kWhichFormat =
     "A diagram is saved as an SVG drawing (.svg) or a PNG image (.png): please give the file name "
     "one of these extensions.";
@@ -117,13 +113,8 @@ void DiagramSaving::save(Diagram diagram) {
     return;
   }
   const char* name = kEntries[static_cast<std::size_t>(diagram)].fileName;
-  const QFileInfo project(projectPath_);
-  const QString file = projectPath_.isEmpty()
-                           ? QString::fromLatin1(name) + ".svg"
-                           : project.dir().filePath(project.completeBaseName() + "-" +
-                                                    QString::fromLatin1(name) + ".svg");
-  const QString path =
-      prompter_.saveFileName(QString::fromLatin1(kFilter), QString::fromLatin1(kExtension), file);
+  const QString path = prompter_.saveFile(
+      kDiagramFiles, QString::fromStdString(diagramFileProposal(projectPath_.toStdString(), name)));
   if (path.isEmpty()) {
     return;
   }

@@ -1,8 +1,6 @@
 #include "gui/ui/results/print_preview.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
@@ -34,14 +32,6 @@ class BusyPointer {
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
-
-QString pdfNameFor(const std::string& projectPath) {
-  if (projectPath.empty()) {
-    return QStringLiteral("report.pdf");
-  }
-  const QFileInfo project(QString::fromStdString(projectPath));
-  return project.dir().filePath(project.completeBaseName() + QStringLiteral(".pdf"));
-}
 
 }  // namespace
 
@@ -152,9 +142,8 @@ void PrintPreview::showPageNumber() {
 }
 
 void PrintPreview::exportPdf() {
-  const QString path =
-      prompter_.saveFileName(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"),
-                             QStringLiteral("pdf"), pdfNameFor(settings_.currentFilePath));
+  const QString path = prompter_.saveFile(
+      kReportFiles, QString::fromStdString(reportFileProposal(settings_.currentFilePath)));
   if (path.isEmpty()) {
     return;
   }
@@ -166,7 +155,7 @@ void PrintPreview::exportPdf() {
 
 void PrintPreview::printReport() {
   QPrintDialog dialog(&printer_, this);
-  if (dialog.exec() != QDialog::Accepted) {
+  if (prompter_.showDialog(dialog) != QDialog::Accepted) {
     return;
   }
   {
@@ -201,7 +190,7 @@ void showPrintPreview(const report::ReportDocument& document, Settings& settings
     const BusyPointer busy;
     preview = std::make_unique<PrintPreview>(document, settings, prompter, parent);
   }
-  preview->exec();
+  prompter.showDialog(*preview);
 }
 
 }  // namespace tev::gui

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -27,6 +25,7 @@
 #include "core/output/run_stamp.h"
 #include "core/results/result_status.h"
 #include "core/results/result_tables.h"
+#include "core/results/result_tabs.h"
 #include "core/results/results_window_texts.h"
 #include "gui/common/twips.h"
 #include "gui/ui/results/animated_run.h"
@@ -134,8 +133,9 @@ ResultsWindow::ResultsWindow(const BeamModel& model, Settings& settings, RunSett
   connect(influence_, &InfluenceView::pointerLeft, this, [this] { showStatus(selectionStatus_); });
   connect(influence_, &InfluenceView::clickedAt, this, &ResultsWindow::selectNearest);
   buildMenus();
-  connect(views_, &QTabWidget::currentChanged, this,
-          [this](int index) { influenceAction_->setChecked(index == 1); });
+  connect(views_, &QTabWidget::currentChanged, this, [this](int index) {
+    influenceAction_->setChecked(index == viewIndex(ResultView::InfluenceLine));
+  });
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -207,8 +207,8 @@ bool ResultsWindow::runAnalysis() {
   diagramOptionsAction_->setEnabled(!trucks);
   initialMatrixAction_->setEnabled(!trucks);
   // The run animates the diagrams; the influence lines wait for its results.
-  views_->setCurrentIndex(0);
-  views_->setTabEnabled(1, false);
+  views_->setCurrentIndex(viewIndex(ResultView::Diagrams));
+  views_->setTabEnabled(viewIndex(ResultView::InfluenceLine), false);
   influenceAction_->setEnabled(false);
   show();
   // The window takes the keyboard as it opens, so that Escape reaches the run wherever the focus
@@ -237,10 +237,10 @@ bool ResultsWindow::runAnalysis() {
     return false;
   }
   influence_->prepare();
-  views_->setTabEnabled(1, true);
+  views_->setTabEnabled(viewIndex(ResultView::InfluenceLine), true);
   influenceAction_->setEnabled(true);
   showResults();
-  tabWidget_->setCurrentIndex(0);
+  tabWidget_->setCurrentIndex(resultTabIndex(Quantity::Reaction));
   if (results_.truckRun) {
     setRunStatus(false);
   }
@@ -313,13 +313,9 @@ void ResultsWindow::fitWidthToTables() {
   resize(width, height());
 }
 
-void ResultsWindow::showTab(int index, bool lower) {
-  if (index < 0 || index >= static_cast<int>(tabs_.size())) {
-    return;
-  }
-  tabWidget_->setCurrentIndex(index);
+void ResultsWindow::showTab(Quantity q, bool lower) {
+  tabWidget_->setCurrentIndex(resultTabIndex(q));
   if (results_.truckRun) {
-    const auto q = static_cast<Quantity>(index);
     const Bound b = lower ? Bound::Lower : Bound::Upper;
     tab(q)->showOptions(b);
     refillBound(q, b);
@@ -327,13 +323,13 @@ void ResultsWindow::showTab(int index, bool lower) {
 }
 
 void ResultsWindow::showInfluenceLine(bool shown) {
-  if (views_->isTabEnabled(1)) {
-    views_->setCurrentIndex(shown ? 1 : 0);
+  if (views_->isTabEnabled(viewIndex(ResultView::InfluenceLine))) {
+    views_->setCurrentIndex(viewIndex(shown ? ResultView::InfluenceLine : ResultView::Diagrams));
   }
 }
 
 void ResultsWindow::selectRow(int row) {
-  tab(static_cast<Quantity>(tabWidget_->currentIndex()))->selectRow(row);
+  tab(currentQuantity())->selectRow(row);
 }
 
 void ResultsWindow::refillBound(Quantity q, Bound b) {
@@ -370,7 +366,11 @@ Quantity ResultsWindow::quantityOf(int surface) const {
     case ResultDiagramsPanel::Surface::Beam:
       break;
   }
-  return static_cast<Quantity>(tabWidget_->currentIndex());
+  return currentQuantity();
+}
+
+Quantity ResultsWindow::currentQuantity() const {
+  return quantityOfTab(tabWidget_->currentIndex()).value_or(Quantity::Reaction);
 }
 
 void ResultsWindow::onPointerAt(int surface, float distance) {
@@ -394,7 +394,7 @@ void ResultsWindow::selectNearest(Quantity q, float distance) {
   if (row == 0) {
     return;
   }
-  tabWidget_->setCurrentIndex(static_cast<int>(q));
+  tabWidget_->setCurrentIndex(resultTabIndex(q));
   tab(q)->selectRow(row);
 }
 
@@ -413,12 +413,8 @@ void ResultsWindow::printPreview() {
 }
 
 void ResultsWindow::exportResults() {
-  const QFileInfo project(projectPath_);
-  const QString proposed = projectPath_.isEmpty()
-                               ? QString()
-                               : project.dir().filePath(project.completeBaseName() + ".csv");
-  const QString path = prompter_.saveFileName(QString::fromLatin1(kExportFilter),
-                                              QString::fromLatin1(kExportExtension), proposed);
+  const QString path =
+      prompter_.saveFile(kExportFiles, qs(exportFileProposal(projectPath_.toStdString())));
   if (path.isEmpty()) {
     return;
   }
@@ -428,9 +424,8 @@ void ResultsWindow::exportResults() {
 }
 
 void ResultsWindow::diagramOptions() {
-  DiagramOptionsDialog form(model_.unitSystem, runSettings_.graphIncrement,
-                            minimumIncrement(model_), prompter_, this);
-  if (form.exec() != QDialog::Accepted) {
+  DiagramOptionsDialog form(model_, runSettings_.graphIncrement, prompter_, this);
+  if (prompter_.showDialog(form) != QDialog::Accepted) {
     return;
   }
   runSettings_.graphIncrement = form.graphIncrement();
@@ -445,7 +440,7 @@ void ResultsWindow::showInitialMatrix() {
   GridDialog dialog(QString::fromLatin1(kInitialMatrixCaption), initialMatrixGrid(model_, results_),
                     0, this);
   dialog.setObjectName(QStringLiteral("initialmatrixform"));
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void ResultsWindow::showReactionError() {
@@ -454,7 +449,7 @@ void ResultsWindow::showReactionError() {
   dialog.setObjectName(QStringLiteral("reactionerrorform"));
   dialog.move(pos() + QPoint(twipsToPixels(kReactionErrorRightTwips, *this),
                              twipsToPixels(kReactionErrorDownTwips, *this)));
-  dialog.exec();
+  prompter_.showDialog(dialog);
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -44,8 +44,8 @@ class ResultsWindow : public QMainWindow {
   bool runAnalysis();
   // Runs the analysis again with exact envelopes, whatever the Run command chose; as runAnalysis.
   bool runExactAgain();
-  // Selects result tab 0..4 and, after a truck run, the upper or lower bound on it.
-  void showTab(int tab, bool lower);
+  // Selects the tab of `q` and, after a truck run, the upper or lower bound on it.
+  void showTab(Quantity q, bool lower);
   // The Influence Line view in place of the four diagrams, or the diagrams again.
   void showInfluenceLine(bool shown);
   // Selects row `row` (from 1) of the tab shown, as a click on it does.
@@ -83,6 +83,8 @@ class ResultsWindow : public QMainWindow {
   void selectNearest(Quantity q, float distance);
   // The quantity a diagram surface reads: its own, or for the beam that of the current tab.
   Quantity quantityOf(int surface) const;
+  // The quantity of the table tab shown.
+  Quantity currentQuantity() const;
   void showResults();
   // Widens the window (within the screen) until every table shows all its columns.
   void fitWidthToTables();

@@ -363,7 +363,7 @@ class FieldTrustTest : public QObject {
           f.prompter.messages.clear();
           continue;
         }
-        test::InputWindowFixture::whenDialogShows([kilo](QDialog& dialog) {
+        f.prompter.dialogActs.enqueue([kilo](QDialog& dialog) {
           dialog
               .findChild<QRadioButton*>(kilo ? QStringLiteral("optKilo")
                                              : QStringLiteral("optBase"))
@@ -395,7 +395,7 @@ class FieldTrustTest : public QObject {
     f.model.unitSystem = true;
     f.model.modulusE = 200000.0f;
     f.form->context().notifyCommitted();
-    test::InputWindowFixture::whenDialogShows([](QDialog& dialog) { dialog.accept(); });
+    f.prompter.dialogActs.enqueue([](QDialog& dialog) { dialog.accept(); });
     f.trigger("mnuEnglish");
     const float held = f.model.modulusE;
     QCOMPARE(held, 29007.6f);

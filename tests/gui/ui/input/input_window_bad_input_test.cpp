@@ -137,7 +137,7 @@ void pasteIntoRefLine(test::InputWindowFixture& f, const QString& pasted, bool t
 void pasteIntoIncrement(test::InputWindowFixture& f, const QString& pasted) {
   const RunSettings before = f.run;
   bool shown = false;
-  test::InputWindowFixture::whenDialogShows([&f, &pasted, &shown](QDialog& dialog) {
+  f.prompter.dialogActs.enqueue([&f, &pasted, &shown](QDialog& dialog) {
     shown = true;
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("txtIncrement"));
     field->setFocus(Qt::OtherFocusReason);
@@ -257,13 +257,8 @@ class InputWindowBadInputTest : public QObject {
     QTest::keyClick(grid->editBox(), Qt::Key_Return);
     QCOMPARE(f.model.sectionInertia[1], 1e33f);  // inch^4: beyond single precision in mm^4
     const BeamModel before = f.model;
-    // The loading-units dialog must not open; were it to, it would go away unanswered.
-    QTimer::singleShot(0, [] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        dialog->close();
-      }
-    });
     f.trigger("mnuMetric");
+    QVERIFY(f.prompter.dialogs.isEmpty());  // no loading-units dialog
     QCOMPARE(f.prompter.messages, QStringList{QStringLiteral(
                                       "The moment of inertia of section 1 is too large once "
                                       "converted to metric units. The units stay as they were.")});

@@ -2,12 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "gui/ui/input/input_window.h"
@@ -38,15 +35,6 @@ class InputWindowFixture {
     auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
     QVERIFY2(action != nullptr, name);
     action->trigger();
-  }
-
-  // Acts on the next modal dialog as soon as it shows (the window opens it with exec()).
-  static void whenDialogShows(std::function<void(QDialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      act(*dialog);
-    });
   }
 
   QString writeFile(const QString& name, const QByteArray& bytes) {

@@ -49,10 +49,12 @@ const Qt::Key kEditKeys[] = {Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Escape,   
 class Monkey : public QObject {
  public:
   Monkey(test::InputWindowFixture& f, unsigned seed) : f_(f), random_(seed) {
-    // Dialogs and menus open in a loop of their own, inside the event that opened them.
-    connect(&answerer_, &QTimer::timeout, this, &Monkey::answerWhatOpened);
+    f_.prompter.otherDialogs = [this](QDialog& dialog) { answerDialog(dialog); };
+    // Menus open in a loop of their own, inside the event that opened them.
+    connect(&answerer_, &QTimer::timeout, this, &Monkey::answerMenu);
     answerer_.start(0);
   }
+  ~Monkey() override { f_.prompter.otherDialogs = nullptr; }
 
   void act() {
     // The offscreen platform gives no window back its activation when a dialog closes; a window
@@ -135,7 +137,7 @@ class Monkey : public QObject {
     }
   }
 
-  void answerWhatOpened() {
+  void answerMenu() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
       auto* menu = qobject_cast<QMenu*>(popup);
       // Add Row, Insert Row and Delete Row come first.
@@ -145,17 +147,14 @@ class Monkey : public QObject {
       } else {
         popup->close();
       }
-      return;
     }
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      return;
-    }
-    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    if (ok && dialog->objectName() != QStringLiteral("frmIncrement") && pick(2) == 0) {
+  }
+
+  // A dialog left open is cancelled by the prompter.
+  void answerDialog(QDialog& dialog) {
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    if (ok && dialog.objectName() != QStringLiteral("frmIncrement") && pick(2) == 0) {
       ok->click();
-    } else {
-      dialog->reject();
     }
   }
 

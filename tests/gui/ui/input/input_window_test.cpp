@@ -53,7 +53,7 @@ class InputWindowTest : public QObject {
     f.model.numSupports = 2;
     f.model.supportDist[2] = 100.0f;
     for (int i = 0; i < 2; ++i) {
-      test::InputWindowFixture::whenDialogShows([](QDialog& d) {
+      f.prompter.dialogActs.enqueue([](QDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Loading Units Option"));
         d.findChild<QRadioButton*>(QStringLiteral("optKilo"))->setChecked(true);
         clickOk(d);
@@ -288,7 +288,7 @@ class InputWindowTest : public QObject {
              QStringList{QStringLiteral("The modulus of elasticity must be greater than zero. ")});
 
     QVERIFY(f.form->openProject(f.writeFile(QStringLiteral("p.dat"), kThreeSupports)));
-    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
+    f.prompter.dialogActs.enqueue([](QDialog& d) {
       QCOMPARE(d.windowTitle(), QStringLiteral("Options"));
       d.findChild<QLineEdit*>(QStringLiteral("txtIncrement"))->setText(QStringLiteral("7.5"));
       d.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->click();
@@ -340,7 +340,7 @@ class InputWindowTest : public QObject {
   void aboutOpensFromTheHelpMenu() {
     test::InputWindowFixture f;
     QString shown;
-    test::InputWindowFixture::whenDialogShows([&shown](QDialog& d) {
+    f.prompter.dialogActs.enqueue([&shown](QDialog& d) {
       shown = d.findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
       d.accept();
     });
@@ -352,7 +352,7 @@ class InputWindowTest : public QObject {
     test::InputWindowFixture f;
     const QString path = f.writeFile(QStringLiteral("p.dat"), kTwoSpans);
     QVERIFY(f.form->openProject(path));
-    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
+    f.prompter.dialogActs.enqueue([](QDialog& d) {
       d.findChild<QRadioButton*>(QStringLiteral("optBase"))->setChecked(true);
       clickOk(d);
     });

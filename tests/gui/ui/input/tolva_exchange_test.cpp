@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -35,21 +34,6 @@ QAction* item(const QMenu& menu, const char* name) {
   const QList<QAction*> found = menu.findChildren<QAction*>(QLatin1String(name));
   return found.size() == 1 ? found.first() : nullptr;
 }
-
-// Closes the Tolva location dialog as soon as it shows, and remembers that it did.
-struct LocationDialogWatch {
-  bool shown = false;
-  void arm() {
-    QTimer::singleShot(0, [this] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QStringLiteral("tolvaLocationDialog") && w->isVisible()) {
-          shown = true;
-          static_cast<QDialog*>(w)->reject();
-        }
-      }
-    });
-  }
-};
 
 }  // namespace
 
@@ -176,13 +160,11 @@ class TolvaExchangeTest : public QObject {
     for (bool yes : {true, false}) {
       prompter_ = ScriptedPrompter();
       prompter_.yesNo << yes;
-      LocationDialogWatch watch;
-      watch.arm();
       exchange_->goToTolva(2);
       QCOMPARE(prompter_.questions, QStringList{kNotStarted});
-      QCOMPARE(watch.shown, yes);
+      QCOMPARE(prompter_.dialogs,
+               yes ? QStringList{QStringLiteral("tolvaLocationDialog")} : QStringList());
       QCOMPARE(clipboard_->text(), QStringLiteral("#!tev!#pier & deck.tlv"));
-      QCoreApplication::processEvents();  // the watch of the No case fires now and finds nothing
     }
   }
 

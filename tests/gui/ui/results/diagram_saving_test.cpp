@@ -81,7 +81,7 @@ class DiagramSavingTest : public QObject {
     QTemporaryDir dir;
     ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.form.selectRow(10);
     const QString svg = dir.filePath("diagram.svg");
     const QString png = dir.filePath("diagram.PNG");

@@ -36,7 +36,7 @@ RunResults exactResults(const BeamModel& model) {
 void compareTables(ResultsWindowFixture& w, const RunResults& expected) {
   for (const Quantity q : kQuantities) {
     for (const Bound b : {Bound::Upper, Bound::Lower}) {
-      w.form.showTab(static_cast<int>(q), b == Bound::Lower);
+      w.form.showTab(q, b == Bound::Lower);
       const ResultTable table = boundResultTable(q, b, w.model, expected);
       const QTableWidget& grid = w.grid(q);
       QCOMPARE(grid.rowCount(), static_cast<int>(table.rows.size()));

@@ -12,6 +12,7 @@
 #include "core/influence/step_check.h"
 #include "core/influence/step_check_text.h"
 #include "core/results/result_status.h"
+#include "core/results/result_tabs.h"
 #include "gui/ui/results/result_diagrams_panel.h"
 #include "paint/display_list_painter.h"
 #include "ui/results/results_window_fixture.h"
@@ -47,7 +48,10 @@ struct InfluenceWindow : ResultsWindowFixture {
     action("mnuInfluenceLine").trigger();
   }
   InfluenceView& view() { return *form.influenceView(); }
-  bool viewShown() { return form.findChild<QTabWidget*>("tabViews")->currentIndex() == 1; }
+  bool viewShown() {
+    return form.findChild<QTabWidget*>("tabViews")->currentIndex() ==
+           viewIndex(ResultView::InfluenceLine);
+  }
   QString valueText() { return label("lblInfluenceValue"); }
   // As the core writes it: the label keeps a per cent sign on the line of its number.
   QString checkText() { return label("lblStepCheck").replace(QChar(0xA0), QLatin1Char(' ')); }
@@ -103,7 +107,7 @@ class InfluenceViewTest : public QObject {
     const RunResults& results = w.form.results();
     const int row = largestMomentRow(results);
     QVERIFY(results.momentUpper.truck[row] > 0);
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Moment).selectRow(row);
     showsTheRow(w, Quantity::Moment, Bound::Upper, row);
     const float bound = results.momentUpper.value[row];
@@ -118,7 +122,7 @@ class InfluenceViewTest : public QObject {
     InfluenceWindow w("three-span-girder-us.dat");
     const RunResults& results = w.form.results();
     const int row = largestMomentRow(results);
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Moment).selectRow(row);
     QVERIFY(w.checkArrives());
     QTest::mouseClick(&w.option(Quantity::Moment, Bound::Lower), Qt::LeftButton);
@@ -136,7 +140,7 @@ class InfluenceViewTest : public QObject {
 
   void aReactionRowShowsTheLineOfItsSupport() {
     InfluenceWindow w("three-span-girder-us.dat");
-    w.form.showTab(0, false);
+    w.form.showTab(Quantity::Reaction, false);
     w.tab(Quantity::Reaction).selectRow(2);
     showsTheRow(w, Quantity::Reaction, Bound::Upper, 2);
     QCOMPARE(w.view().row()->line.target().support, 2);
@@ -149,7 +153,7 @@ class InfluenceViewTest : public QObject {
   // A row selected while the check of another is under way: only the newer row's check shows.
   void aNewerRowSupersedesTheCheckUnderWay() {
     InfluenceWindow w("three-span-girder-us.dat");
-    w.form.showTab(1, false);
+    w.form.showTab(Quantity::Shear, false);
     QStringList shown;
     connect(&w.view(), &InfluenceView::checkShown, this, [&] { shown << w.checkText(); });
     w.tab(Quantity::Shear).selectRow(3);
@@ -169,7 +173,7 @@ class InfluenceViewTest : public QObject {
     w.form.show();
     QTest::keyClick(&w.form, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(!w.viewShown());
-    w.form.showTab(3, true);
+    w.form.showTab(Quantity::Deflection, true);
     w.tab(Quantity::Deflection).selectRow(5);
     showsTheRow(w, Quantity::Deflection, Bound::Lower, 5);
     QVERIFY(w.view().checkPending());
@@ -181,7 +185,7 @@ class InfluenceViewTest : public QObject {
 
   void aStaticRunHasNothingToCheck() {
     InfluenceWindow w("hinged-beam-metric.dat");
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Moment).selectRow(4);
     showsTheRow(w, Quantity::Moment, Bound::Upper, 4);
     QCOMPARE(w.view().row()->truck, 0);
@@ -203,7 +207,7 @@ class InfluenceViewTest : public QObject {
     ResultsWindowFixture w(model);
     QVERIFY(w.form.runAnalysis());
     w.action("mnuInfluenceLine").trigger();
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Deflection).selectRow(3);
     QVERIFY(!w.form.influenceView()->row().has_value());
     QVERIFY(w.form.influenceView()->surface()->displayList().items.empty());
@@ -221,7 +225,7 @@ class InfluenceViewTest : public QObject {
     InfluenceWindow w("three-span-girder-us.dat");
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     const int row = largestMomentRow(w.form.results());
     w.tab(Quantity::Moment).selectRow(row);
     // The row's check arrives first: its text may take another line and move the diagram.

@@ -9,7 +9,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -21,6 +20,7 @@
 #include "core/output/results_export.h"
 #include "core/results/result_status.h"
 #include "core/results/result_tables.h"
+#include "core/results/result_tabs.h"
 #include "core/results/results_window_texts.h"
 #include "gui/ui/results/grid_dialog.h"
 #include "gui/ui/results/result_diagrams_panel.h"
@@ -50,16 +50,6 @@ ResultTable shownTable(const QTableWidget& grid) {
   return table;
 }
 
-// Runs `act` as soon as the next modal dialog is open, then closes it.
-void whenDialogOpens(std::function<void(QDialog&)> act) {
-  QTimer::singleShot(0, [act = std::move(act)] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    act(*dialog);
-    dialog->close();
-  });
-}
-
 }  // namespace
 
 class ResultsWindowTest : public QObject {
@@ -79,7 +69,8 @@ class ResultsWindowTest : public QObject {
       QVERIFY(w.option(q, Bound::Upper).isHidden());
       QVERIFY(w.option(q, Bound::Lower).isHidden());
     }
-    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(), 0);
+    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(),
+             resultTabIndex(Quantity::Reaction));
     QVERIFY(w.action("mnuDiagramOptions").isEnabled());
     QVERIFY(w.action("mnuInitialMatrix").isEnabled());
     // After a run without trucks the Escape text stays in the status line.
@@ -146,10 +137,11 @@ class ResultsWindowTest : public QObject {
       ++framesOfTruck2;
       if (framesOfTruck2 == 3) {
         // Nothing but Escape gets through while the run goes on.
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(resultTabIndex(Quantity::Moment)).center());
         QTest::keyClick(tabs, Qt::Key_Right);
         QVERIFY(!w.form.close());
-        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->currentIndex(), resultTabIndex(Quantity::Reaction));
       }
       if (framesOfTruck2 == 5) {
         QTest::keyClick(&w.form, Qt::Key_Escape);
@@ -224,7 +216,7 @@ class ResultsWindowTest : public QObject {
       QVERIFY(w.form.runAnalysis());
       int rows = 0;
       QString heading;
-      whenDialogOpens([&](QDialog& dialog) {
+      w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reaction Error"));
         const auto* grid = dialog.findChild<QTableWidget*>("grid");
         rows = grid->rowCount();
@@ -242,7 +234,7 @@ class ResultsWindowTest : public QObject {
     QVERIFY(w.form.runAnalysis());
     const TextGrid expected = initialMatrixGrid(w.model, w.form.results());
     TextGrid shown;
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Initial Matrix"));
       const auto* grid = dialog.findChild<QTableWidget*>("grid");
       for (int r = 0; r < grid->rowCount(); ++r) {
@@ -285,7 +277,7 @@ class ResultsWindowTest : public QObject {
       }
     }
     QVERIFY(moments.truck[row] > 0);
-    w.form.showTab(2, false);
+    w.form.showTab(Quantity::Moment, false);
     w.tab(Quantity::Moment).selectRow(row);
     const ResultDiagramsPanel::TruckShown shown{moments.truck[row], moments.dir[row],
                                                 moments.pos[row]};
@@ -322,7 +314,8 @@ class ResultsWindowTest : public QObject {
              QString::fromStdString(stationStatus(Quantity::Moment, station, w.model, results)));
 
     QTest::mouseClick(&moment, Qt::LeftButton, {}, at);
-    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(), 2);
+    QCOMPARE(w.form.findChild<QTabWidget*>("tabResults")->currentIndex(),
+             resultTabIndex(Quantity::Moment));
     QCOMPARE(w.grid(Quantity::Moment).currentRow(), station - 1);
     const Envelope& upper = results.momentUpper;
     const ResultDiagramsPanel::TruckShown shown{upper.truck[station], upper.dir[station],
@@ -335,7 +328,7 @@ class ResultsWindowTest : public QObject {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     w.form.show();
-    w.form.showTab(1, false);
+    w.form.showTab(Quantity::Shear, false);
     QTableWidget& grid = w.grid(Quantity::Shear);
     grid.setFocus();
     grid.selectRow(1);
@@ -379,17 +372,15 @@ class ResultsWindowTest : public QObject {
   void printPreviewShowsTheReportOfTheRun() {
     ResultsWindowFixture w(example("three-span-girder-us.dat"));
     QVERIFY(w.form.runAnalysis());
-    QString shown;
-    whenDialogOpens([&](QDialog& dialog) { shown = dialog.objectName(); });
     w.action("mnuPrintPreview").trigger();
-    QCOMPARE(shown, QStringLiteral("print_preview"));
+    QCOMPARE(w.prompter.dialogs, QStringList{QStringLiteral("print_preview")});
   }
 
   void diagramOptionsRecomputeAtTheNewIncrement() {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
     const float smallest = minimumIncrement(w.model);
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       QCOMPARE(dialog.objectName(), QStringLiteral("diagramoptionform"));
       auto* entry = dialog.findChild<QLineEdit*>("txtIncrement");
       entry->setText(QString::number(static_cast<double>(smallest) / 2));
@@ -414,11 +405,11 @@ class ResultsWindowTest : public QObject {
   void theInfluenceViewFollowsTheSelectionAfterDiagramOptions() {
     ResultsWindowFixture w(example("simple-span-metric.dat"));
     QVERIFY(w.form.runAnalysis());
-    w.form.showTab(1, false);
+    w.form.showTab(Quantity::Shear, false);
     w.form.selectRow(3);
     auto* value = w.form.findChild<QLabel*>("lblInfluenceValue");
     QVERIFY(value->text() != QString::fromLatin1(influence::kInfluenceViewHint));
-    whenDialogOpens([&](QDialog& dialog) {
+    w.prompter.dialogActs.enqueue([&](QDialog& dialog) {
       dialog.findChild<QLineEdit*>("txtIncrement")->setText(QStringLiteral("2.5"));
       dialog.accept();
     });
