@@ -64,6 +64,24 @@ void markTyped(BeamModel& model) {
 
 }  // namespace
 
+std::optional<LiveLoadPreset> chosenPreset(const BeamModel& model) {
+  if (model.liveLoad.empty()) {
+    return LiveLoadPreset::None;
+  }
+  for (LiveLoadPreset preset : kLiveLoadPresets) {
+    if (preset != LiveLoadPreset::None && model.liveLoad.preset == liveLoadPresetName(preset)) {
+      return preset;
+    }
+  }
+  return std::nullopt;
+}
+
+bool choosePreset(BeamModel& model, LiveLoadPreset preset) {
+  const BeamModel before = model;
+  applyLiveLoadPreset(model, preset);
+  return model != before;
+}
+
 std::string liveLoadHeading(const BeamModel& model, LiveLoadColumn column) {
   switch (column) {
     case LiveLoadColumn::Name:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,21 @@
 #include "core/input/row_commands.h"
 #include "core/input/value_fields.h"
 #include "core/model/beam_model.h"
+#include "core/model/live_load_presets.h"
 
 namespace tev {
+
+// The presets in the order the preset choice lists them.
+inline constexpr std::array<LiveLoadPreset, 4> kLiveLoadPresets{
+    LiveLoadPreset::None, LiveLoadPreset::Hl93, LiveLoadPreset::Cl625, LiveLoadPreset::Lm1};
+
+// The preset the choice shows: None without combinations, else the preset the model was filled
+// from; nothing once the model has been edited.
+std::optional<LiveLoadPreset> chosenPreset(const BeamModel& model);
+
+// Fills the series and the live-load model from `preset` (None empties the model); whether the
+// model changed.
+bool choosePreset(BeamModel& model, LiveLoadPreset preset);
 
 // The columns of the live-load combinations table, in their order on the screen.
 enum class LiveLoadColumn { Name, Trucks, TruckFactor, Allowance, LaneLoad, Factor, Region };

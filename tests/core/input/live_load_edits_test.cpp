@@ -192,5 +192,34 @@ TEST(LiveLoadEdits, AddStopsAtTheMaximum) {
   EXPECT_EQ(m.liveLoad.combinations.size(), 20u);
 }
 
+TEST(LiveLoadEdits, APresetIsOneStepAndShowsUntilEdited) {
+  BeamModel m;
+  initNewProject(m);
+  EXPECT_EQ(chosenPreset(m), LiveLoadPreset::None);
+  EXPECT_FALSE(choosePreset(m, LiveLoadPreset::None));
+  UndoHistory history;
+  history.reset(m);
+  for (LiveLoadPreset preset : kLiveLoadPresets) {
+    if (preset == LiveLoadPreset::None) {
+      continue;
+    }
+    EXPECT_TRUE(choosePreset(m, preset));
+    EXPECT_EQ(chosenPreset(m), preset) << liveLoadPresetName(preset);
+    EXPECT_GT(m.numTrucks, 0);
+    EXPECT_FALSE(m.liveLoad.empty());
+    history.record(m);
+  }
+  const BeamModel lm1 = m;
+  commitLiveLoadCell(m, 1, LiveLoadColumn::Factor, "2");
+  EXPECT_EQ(chosenPreset(m), std::nullopt);
+  EXPECT_TRUE(choosePreset(m, LiveLoadPreset::None));
+  EXPECT_EQ(chosenPreset(m), LiveLoadPreset::None);
+  EXPECT_EQ(m.numTrucks, lm1.numTrucks) << "None leaves the series";
+  m = history.undo();
+  EXPECT_EQ(chosenPreset(m), LiveLoadPreset::Cl625);
+  m = history.redo();
+  EXPECT_EQ(m, lm1);
+}
+
 }  // namespace
 }  // namespace tev
