@@ -241,8 +241,9 @@ CellCommit commitLiveLoadCell(BeamModel& model, int row, LiveLoadColumn column,
       if (*value < 0.0f) {
         return refuse("A factor or a lane load cannot be negative.");
       }
-      (lane ? edited.laneLoad
-            : column == LiveLoadColumn::Factor ? edited.factor : edited.truckFactor) = *value;
+      (lane                               ? edited.laneLoad
+       : column == LiveLoadColumn::Factor ? edited.factor
+                                          : edited.truckFactor) = *value;
       break;
     }
     case LiveLoadColumn::Allowance:

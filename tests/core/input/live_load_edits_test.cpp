@@ -19,8 +19,8 @@ BeamModel threeTrucks() {
   m.forceUnit = true;
   m.liveLoad.preset = "LRFD HL-93";
   m.liveLoad.allowance = 0.33f;
-  m.liveLoad.combinations.push_back({"Truck + lane", {1, 2, 3}, 1.0f, true, 640.0f, 1.0f,
-                                     LiveLoadRegion::Everywhere});
+  m.liveLoad.combinations.push_back(
+      {"Truck + lane", {1, 2, 3}, 1.0f, true, 640.0f, 1.0f, LiveLoadRegion::Everywhere});
   return m;
 }
 
@@ -29,8 +29,11 @@ TEST(LiveLoadEdits, TruckListsReadAndShowAsRuns) {
     const char* typed;
     std::vector<int> trucks;
   };
-  const std::vector<Case> cases{
-      {"1-3,5", {1, 2, 3, 5}}, {" 5, 1 - 2 ", {1, 2, 5}}, {"2,2,1-2", {1, 2}}, {"", {}}, {"4", {4}}};
+  const std::vector<Case> cases{{"1-3,5", {1, 2, 3, 5}},
+                                {" 5, 1 - 2 ", {1, 2, 5}},
+                                {"2,2,1-2", {1, 2}},
+                                {"", {}},
+                                {"4", {4}}};
   for (const Case& c : cases) {
     std::string message;
     const auto trucks = readTruckList(c.typed, 5, message);
