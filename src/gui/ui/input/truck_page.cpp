@@ -18,6 +18,7 @@
 #include "gui/ui/input/counted_table.h"
 #include "gui/ui/input/hint_tracker.h"
 #include "gui/ui/input/input_grid.h"
+#include "gui/ui/input/live_load_group.h"
 
 namespace tev::gui {
 
@@ -68,7 +69,8 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
       truckName_(new BoundField(context, ValueField::TruckName, truckFrame_)),
       axles_(new CountedTable(context, InputTable::TruckAxles, truckFrame_)),
       getTruck_(button("Get Truck", "cmdGetTruck", truckFrame_)),
-      saveTruck_(button("Save Truck", "cmdSaveTruck", truckFrame_)) {
+      saveTruck_(button("Save Truck", "cmdSaveTruck", truckFrame_)),
+      liveLoad_(new LiveLoadGroup(context, this)) {
   seriesName_->setObjectName(QStringLiteral("txtTruckSeriesName"));
   factor_->setObjectName(QStringLiteral("txtDistributionFactor"));
   numTrucks_->setObjectName(QStringLiteral("txtNumTrucks"));
@@ -113,6 +115,7 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   layout->addLayout(series);
   layout->addLayout(seriesButtons);
   layout->addWidget(truckFrame_, 1);
+  layout->addWidget(liveLoad_, 1);
   // Keeps the series at the top while no truck shows.
   layout->addStretch(0);
 
@@ -126,6 +129,8 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   hints->add(down_, HintTarget::ActiveTruckDown);
   hints->add(getSeries_, HintTarget::GetTruckSeries);
   hints->add(saveSeries_, HintTarget::SaveTruckSeries);
+  hints->addBackground(liveLoad_);
+  liveLoad_->addHints(*hints);
 
   // Tab follows the rows: the axle count, its two buttons, then the axles.
   setTabOrder(axles_->countField(), getTruck_);
@@ -142,6 +147,11 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   connect(getSeries_, &QPushButton::clicked, this, &TruckPage::getTruckSeries);
   connect(saveTruck_, &QPushButton::clicked, this, &TruckPage::saveTruck);
   connect(saveSeries_, &QPushButton::clicked, this, &TruckPage::saveTruckSeries);
+  connect(liveLoad_, &LiveLoadGroup::seriesReplaced, this, [this] {
+    // A new series starts at its first truck.
+    context_.setActiveTruck(validActiveTruck(context_.model(), 1));
+    refill();
+  });
   refill();
 }
 
@@ -154,10 +164,12 @@ void TruckPage::refill() {
     context_.setActiveTruck(active);
   }
   showActiveTruck();
+  liveLoad_->refill();
 }
 
 void TruckPage::commitPending() {
   axles_->commitPending();
+  liveLoad_->commitPending();
   for (BoundField* field : {seriesName_, factor_, truckName_}) {
     if (field->hasFocus()) {
       field->store();
