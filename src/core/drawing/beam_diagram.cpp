@@ -74,8 +74,9 @@ void drawLaneLoad(Canvas& canvas, const BeamModel& model, const BeamLayout& layo
   const auto ends = items(model.sectionEnd, model.numSections);
   const int x1 = layout.x(0.0f);
   const int x2 = layout.x(ends.empty() ? layout.extent : ends.back());
-  const int top = detail::nearest(layout.height * 0.09);
-  const int bottom = detail::nearest(layout.height * 0.12);
+  // Below the label and above the tallest axle arrow, which reaches up to 0.15 H.
+  const int top = detail::nearest(layout.height * 0.12);
+  const int bottom = detail::nearest(layout.height * 0.14);
   canvas.penWidth(0);
   canvas.penStyle(LineStyle::Solid);
   canvas.penColor(kBlue);
@@ -91,10 +92,10 @@ void drawLaneLoad(Canvas& canvas, const BeamModel& model, const BeamLayout& layo
     label += (i == 0 ? " " : ", ") + plainNumberText(loads[i] / kilo);
   }
   label += " " + forcePerLengthUnitLabel(unitsOf(model));
-  const int textHeight = std::min(200, detail::nearest(layout.height / 12.0));
+  const int textHeight = std::min(200, detail::nearest(layout.height / 10.0));
   canvas.bold(false);
   canvas.textHeight(textHeight);
-  canvas.text(x1, std::max(0, top - textHeight - detail::nearest(layout.height * 0.01)), label);
+  canvas.text(x1, std::max(0, top - textHeight - detail::nearest(layout.height * 0.005)), label);
 }
 
 void drawHighlight(Canvas& canvas, const BeamModel& model, const BeamDiagramState& state,

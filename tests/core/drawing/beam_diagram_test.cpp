@@ -146,11 +146,11 @@ TEST(BeamDiagram, TheLaneLoadIsABandAlongTheBeamWithItsValues) {
   const auto bands = all<Rectangle>(with);
   ASSERT_EQ(bands.size(), 1u);
   EXPECT_EQ(bands[0].pen.color, kBlue);
-  EXPECT_EQ(bands[0].corner1, (Point{900, 405}));   // 0.09 H
-  EXPECT_EQ(bands[0].corner2, (Point{8100, 540}));  // 0.12 H, the end of the beam
-  EXPECT_EQ(linesBetween(with, {900, 540}, {1035, 405}), 1);
+  EXPECT_EQ(bands[0].corner1, (Point{900, 540}));   // 0.12 H
+  EXPECT_EQ(bands[0].corner2, (Point{8100, 630}));  // 0.14 H, the end of the beam
+  EXPECT_EQ(linesBetween(with, {900, 630}, {990, 540}), 1);
   // Everything else is drawn as without the lane load.
-  EXPECT_EQ(with.items.size() - without.items.size(), 1u + 1u + 7200u / 135u);
+  EXPECT_EQ(with.items.size() - without.items.size(), 1u + 1u + 7200u / 90u);
 }
 
 TEST(BeamDiagram, TheReferenceLineCrossesTheWholeHeightEvenBeyondTheBeam) {

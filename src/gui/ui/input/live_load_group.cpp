@@ -123,10 +123,15 @@ LiveLoadGroup::LiveLoadGroup(InputContext& context, QWidget* parent)
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setContextMenuPolicy(Qt::CustomContextMenu);
+  table_->setWordWrap(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->installEventFilter(this);
+  // Room for the three combinations of the longest code model without scrolling.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           3 * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth());
 
   auto* top = new QHBoxLayout;
   auto* presetLabel = new QLabel(QStringLiteral("Design Code"), this);
