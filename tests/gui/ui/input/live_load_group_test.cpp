@@ -1,11 +1,15 @@
 #include "gui/ui/input/live_load_group.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include "core/files/project_file.h"
+#include "core/input/hints.h"
 #include "gui/ui/input/input_field.h"
 #include "input_window_fixture.h"
 
@@ -148,6 +152,54 @@ class LiveLoadGroupTest : public QObject {
     QVERIFY(w.model == hl93);
     QCOMPARE(w.cell(1, LiveLoadColumn::LaneLoad), QStringLiteral("0.64"));
     QCOMPARE(w.preset->currentText(), QStringLiteral("LRFD HL-93"));
+  }
+
+  void eachControlShowsItsHint_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("target");
+    QTest::newRow("preset") << "cboLiveLoadPreset" << static_cast<int>(HintTarget::LiveLoadPreset);
+    QTest::newRow("allowance") << "txtAllowance" << static_cast<int>(HintTarget::LiveLoadAllowance);
+    QTest::newRow("table") << "grdLiveLoad" << static_cast<int>(HintTarget::LiveLoadCombinations);
+    QTest::newRow("add") << "cmdAddCombination" << static_cast<int>(HintTarget::AddCombination);
+    QTest::newRow("remove") << "cmdRemoveCombination"
+                            << static_cast<int>(HintTarget::RemoveCombination);
+  }
+
+  void eachControlShowsItsHint() {
+    QFETCH(QString, name);
+    QFETCH(int, target);
+    Window w;
+    QVERIFY(w.open());
+    auto* control = w.form->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QPoint at = control->rect().center();
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+    // The panel elides a long hint and then holds it whole in its tool tip.
+    auto* panel = w.form->findChild<QLabel*>(QStringLiteral("hintPanel"));
+    const QString shown = panel->toolTip().isEmpty() ? panel->text() : panel->toolTip();
+    const QString expected = QString::fromStdString(hintText(static_cast<HintTarget>(target)));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
+  }
+
+  // A unit switch converts the lane loads like the distributed loads and shows them in the new
+  // loading unit.
+  void aUnitSwitchConvertsTheLaneLoads() {
+    Window w;
+    QVERIFY(w.open());
+    w.choose(LiveLoadPreset::Hl93);
+    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
+      d.findChild<QRadioButton*>(QStringLiteral("optKilo"))->setChecked(true);
+      d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    w.trigger("mnuMetric");
+    QVERIFY(w.model.unitSystem);
+    QCOMPARE(w.model.liveLoad.combinations[0].laneLoad, static_cast<float>(640.0 * 14.5939));
+    QCOMPARE(w.table->horizontalHeaderItem(static_cast<int>(LiveLoadColumn::LaneLoad))->text(),
+             QStringLiteral("Lane Load (kN/m)"));
+    QCOMPARE(w.cell(1, LiveLoadColumn::LaneLoad), QStringLiteral("9.340096"));
   }
 };
 
