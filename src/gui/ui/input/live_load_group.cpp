@@ -14,6 +14,7 @@
 
 #include "gui/ui/input/hint_tracker.h"
 #include "gui/ui/input/input_field.h"
+#include "gui/ui/input/page_button.h"
 
 namespace tev::gui {
 
@@ -83,20 +84,7 @@ class LiveLoadCellDelegate : public QStyledItemDelegate {
 
 }  // namespace detail
 
-namespace {
-
-QString qText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LiveLoadGroup::LiveLoadGroup(InputContext& context, QWidget* parent)
     : QGroupBox(QStringLiteral("Live Load"), parent),
@@ -105,14 +93,14 @@ LiveLoadGroup::LiveLoadGroup(InputContext& context, QWidget* parent)
       allowance_(new InputField(CharFilter::Decimal, this)),
       table_(new QTableWidget(0, kLiveLoadColumnCount, this)),
       delegate_(new detail::LiveLoadCellDelegate(*this)),
-      add_(button("Add Combination", "cmdAddCombination", this)),
-      remove_(button("Remove Combination", "cmdRemoveCombination", this)) {
+      add_(pageButton("Add Combination", "cmdAddCombination", this)),
+      remove_(pageButton("Remove Combination", "cmdRemoveCombination", this)) {
   setObjectName(QStringLiteral("fraLiveLoad"));
   preset_->setObjectName(QStringLiteral("cboLiveLoadPreset"));
   allowance_->setObjectName(QStringLiteral("txtAllowance"));
   table_->setObjectName(QStringLiteral("grdLiveLoad"));
   for (LiveLoadPreset preset : kLiveLoadPresets) {
-    preset_->addItem(qText(std::string(liveLoadPresetName(preset))));
+    preset_->addItem(QString::fromStdString(std::string(liveLoadPresetName(preset))));
   }
   // Shown once the model no longer is the preset it was filled from.
   preset_->setPlaceholderText(QStringLiteral("Edited"));
@@ -179,7 +167,8 @@ void LiveLoadGroup::refill() {
   showAllowance();
   QStringList headings;
   for (int c = 0; c < kLiveLoadColumnCount; ++c) {
-    headings << qText(liveLoadHeading(context_.model(), static_cast<LiveLoadColumn>(c)));
+    headings << QString::fromStdString(
+        liveLoadHeading(context_.model(), static_cast<LiveLoadColumn>(c)));
   }
   table_->setHorizontalHeaderLabels(headings);
   showRows(table_->currentRow() + 1);
@@ -198,7 +187,7 @@ void LiveLoadGroup::showPreset() {
 }
 
 void LiveLoadGroup::showAllowance() {
-  allowance_->setText(qText(allowanceText(context_.model())));
+  allowance_->setText(QString::fromStdString(allowanceText(context_.model())));
 }
 
 void LiveLoadGroup::showRows(int currentRow) {
@@ -208,7 +197,7 @@ void LiveLoadGroup::showRows(int currentRow) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = 0; c < kLiveLoadColumnCount; ++c) {
       const auto column = static_cast<LiveLoadColumn>(c);
-      auto* item = new QTableWidgetItem(qText(liveLoadCellText(model, r, column)));
+      auto* item = new QTableWidgetItem(QString::fromStdString(liveLoadCellText(model, r, column)));
       const bool number = liveLoadFilter(column) == CharFilter::Decimal;
       item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
       table_->setItem(r - 1, c, item);
@@ -224,10 +213,10 @@ void LiveLoadGroup::showRows(int currentRow) {
 void LiveLoadGroup::commitCell(int row, LiveLoadColumn column, const QString& text) {
   const CellCommit commit = commitLiveLoadCell(context_.model(), row, column, text.toStdString());
   if (QTableWidgetItem* item = table_->item(row - 1, static_cast<int>(column))) {
-    item->setText(qText(commit.shown));
+    item->setText(QString::fromStdString(commit.shown));
   }
   if (!commit.message.empty()) {
-    context_.prompter().message(qText(commit.message));
+    context_.prompter().message(QString::fromStdString(commit.message));
   }
   if (commit.changed) {
     showPreset();
@@ -239,7 +228,7 @@ void LiveLoadGroup::storeAllowance() {
   const FieldStore store = tev::storeAllowance(context_.model(), allowance_->text().toStdString());
   if (!store.message.empty()) {
     showAllowance();
-    context_.prompter().message(qText(store.message));
+    context_.prompter().message(QString::fromStdString(store.message));
   }
   if (store.changed) {
     showPreset();
@@ -273,7 +262,7 @@ void LiveLoadGroup::removeCombination() {
 
 void LiveLoadGroup::finishRowCommand(const RowOutcome& outcome) {
   if (!outcome.message.empty()) {
-    context_.prompter().message(qText(outcome.message));
+    context_.prompter().message(QString::fromStdString(outcome.message));
   }
   if (outcome.done) {
     showPreset();

@@ -19,6 +19,7 @@
 #include "gui/ui/input/hint_tracker.h"
 #include "gui/ui/input/input_grid.h"
 #include "gui/ui/input/live_load_group.h"
+#include "gui/ui/input/page_button.h"
 
 namespace tev::gui {
 
@@ -41,13 +42,6 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
   return button;
 }
 
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TruckPage::TruckPage(InputContext& context, QWidget* parent)
@@ -63,13 +57,13 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
       activeNumber_(new QLabel(this)),
       up_(arrowButton(Qt::UpArrow, "cmdTruckUp", this)),
       down_(arrowButton(Qt::DownArrow, "cmdTruckDown", this)),
-      getSeries_(button("Get Truck Series", "cmdGetTruckSeries", this)),
-      saveSeries_(button("Save Truck Series", "cmdSaveTruckSeries", this)),
+      getSeries_(pageButton("Get Truck Series", "cmdGetTruckSeries", this)),
+      saveSeries_(pageButton("Save Truck Series", "cmdSaveTruckSeries", this)),
       truckFrame_(new QGroupBox(QStringLiteral("Active Truck"), this)),
       truckName_(new BoundField(context, ValueField::TruckName, truckFrame_)),
       axles_(new CountedTable(context, InputTable::TruckAxles, truckFrame_)),
-      getTruck_(button("Get Truck", "cmdGetTruck", truckFrame_)),
-      saveTruck_(button("Save Truck", "cmdSaveTruck", truckFrame_)),
+      getTruck_(pageButton("Get Truck", "cmdGetTruck", truckFrame_)),
+      saveTruck_(pageButton("Save Truck", "cmdSaveTruck", truckFrame_)),
       liveLoad_(new LiveLoadGroup(context, this)) {
   seriesName_->setObjectName(QStringLiteral("txtTruckSeriesName"));
   factor_->setObjectName(QStringLiteral("txtDistributionFactor"));
