@@ -188,6 +188,8 @@ void LiveLoadGroup::showPreset() {
 
 void LiveLoadGroup::showAllowance() {
   allowance_->setText(QString::fromStdString(allowanceText(context_.model())));
+  // Without a combination there is nothing for the allowance to act on, nor is it kept.
+  allowance_->setEnabled(!context_.model().liveLoad.empty());
 }
 
 void LiveLoadGroup::showRows(int currentRow) {
@@ -266,6 +268,7 @@ void LiveLoadGroup::finishRowCommand(const RowOutcome& outcome) {
   }
   if (outcome.done) {
     showPreset();
+    showAllowance();
     showRows(outcome.currentRow);
     table_->setFocus(Qt::OtherFocusReason);
     context_.notifyCommitted();

@@ -81,8 +81,10 @@ class LiveLoadGroupTest : public QObject {
     const BeamModel before = w.model;
     QCOMPARE(w.preset->currentText(), QStringLiteral("None"));
     QCOMPARE(w.table->rowCount(), 0);
+    QVERIFY(!w.allowance->isEnabled());  // nothing for it to act on
 
     w.choose(LiveLoadPreset::Hl93);
+    QVERIFY(w.allowance->isEnabled());
     QCOMPARE(w.model.liveLoad.preset, std::string("LRFD HL-93"));
     QVERIFY(w.model.numTrucks > 0);
     QCOMPARE(w.form->findChild<QLineEdit*>(QStringLiteral("txtNumTrucks"))->text(),
@@ -100,6 +102,7 @@ class LiveLoadGroupTest : public QObject {
     QVERIFY(w.model == before);
     QCOMPARE(w.preset->currentText(), QStringLiteral("None"));
     QCOMPARE(w.table->rowCount(), 0);
+    QVERIFY(!w.allowance->isEnabled());
     QVERIFY(w.form->findChild<QWidget*>(QStringLiteral("fraTruck"))->isHidden());
     w.trigger("menu_redo");
     QVERIFY(w.model == hl93);
