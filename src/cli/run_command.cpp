@@ -14,6 +14,7 @@
 #include "core/engine/stations.h"
 #include "core/files/file_io.h"
 #include "core/influence/exact_envelopes.h"
+#include "core/influence/live_load_run.h"
 #include "core/output/report.h"
 #include "core/output/results_export.h"
 #include "core/output/run_stamp.h"
@@ -45,7 +46,7 @@ int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, 
   RunStatus status = RunStatus::Completed;
   try {
     status = exact ? influence::runExactAnalysis(model, settings, results, progress, 0)
-                   : runAnalysis(model, settings, results, progress, engine, 0);
+                   : influence::runSteppedAnalysis(model, settings, results, progress, engine, 0);
   } catch (const RunRefused& refused) {
     err << refused.what() << '\n';
     return refused.reason() == RunRefusal::Reason::IncrementTooSmall ? kUsageError

@@ -1,5 +1,6 @@
 #include "core/engine/analysis_run.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "core/engine/finite_results.h"
@@ -41,6 +42,10 @@ void evaluateStaticStations(const BeamModel& model, float graphIncrement, RunRes
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress, RunEngine engine, int threads,
                       const RunFrames& frames) {
+  if (!model.liveLoad.empty()) {
+    // The lane loads need the influence lines, a layer above.
+    throw std::invalid_argument("a live-load model is run by influence::runSteppedAnalysis");
+  }
   return runAnalysisWith(
       model, settings, results, [&](const FactoredSystem& system, RunResults& into) {
         return truckRun(model, system, settings, into, progress, engine, threads, frames);
@@ -64,7 +69,7 @@ RunStatus runAnalysisWith(const BeamModel& model, const RunSettings& settings, R
   }
   results.initialMatrix = system.initialMatrix;
 
-  if (model.numTrucks > 0) {
+  if (model.numTrucks > 0 || !model.liveLoad.empty()) {
     if (!envelopes(system, results)) {
       results = RunResults{};
       return RunStatus::Aborted;

@@ -26,7 +26,8 @@ inline constexpr const char* kSingularSystemMessage =
 // (kSingularSystemMessage, or the one that names the result). Throws RunRefused, before `results`
 // is touched, with the message of runRefusal (counts outside the model's lists, a beam without a
 // finite length, an increment below minimumIncrement, a truck the increment cannot move across
-// the beam).
+// the beam). A model with a live-load model goes through influence::runSteppedAnalysis instead;
+// here it throws std::invalid_argument.
 RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                       const RunProgress& progress = {}, RunEngine engine = RunEngine::Fast,
                       int threads = 1, const RunFrames& frames = {});
@@ -34,7 +35,8 @@ RunStatus runAnalysis(const BeamModel& model, const RunSettings& settings, RunRe
 // What makes the envelopes of a truck run from the equations of the beam; false when stopped.
 using TruckEnvelopes = std::function<bool(const FactoredSystem& system, RunResults& results)>;
 
-// runAnalysis with another way to the envelopes of a truck run (a run without trucks is the same).
+// runAnalysis with another way to the envelopes of a truck run (a run without trucks and without a
+// live-load model is the same).
 RunStatus runAnalysisWith(const BeamModel& model, const RunSettings& settings, RunResults& results,
                           const TruckEnvelopes& envelopes);
 

@@ -62,6 +62,23 @@ bool truckTooLong(const BeamModel& model, int t, float increment) {
   return false;
 }
 
+// A combination of the live-load model may only name trucks of the series.
+std::optional<RunRefusal> liveLoadTruckMissing(const BeamModel& model) {
+  const std::vector<LiveLoadCombination>& combinations = model.liveLoad.combinations;
+  for (std::size_t c = 0; c < combinations.size(); ++c) {
+    for (const int t : combinations[c].trucks) {
+      if (t < 1 || t > model.numTrucks) {
+        return RunRefusal{Reason::LiveLoadTruck,
+                          "Live-load combination " + std::to_string(c + 1) + " (" +
+                              combinations[c].name + ") names truck " + std::to_string(t) +
+                              ", but the truck series holds " + std::to_string(model.numTrucks) +
+                              " trucks. Please check the combinations of the live-load model."};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& settings) {
@@ -91,7 +108,7 @@ std::optional<RunRefusal> runRefusal(const BeamModel& model, const RunSettings& 
               "increment."};
     }
   }
-  return std::nullopt;
+  return liveLoadTruckMissing(model);
 }
 
 }  // namespace tev

@@ -16,6 +16,7 @@ struct RunRefusal {
     BeamLength,         // the beam length is not a finite positive number
     IncrementTooSmall,  // the graph or truck increment is below minimumIncrement
     TruckTooLong,       // the truck increment cannot move a truck across the beam
+    LiveLoadTruck,      // a live-load combination names a truck the series does not hold
   };
   Reason reason;
   std::string message;

@@ -19,18 +19,22 @@ enum class Direction : std::uint8_t { None, Left, Right };
 const char* directionText(Direction d);
 
 // One bound of one quantity, indexed like the quantity (supports or stations, from 1): the value
-// and the front-axle position, direction and truck (0 = fixed loads alone) that produced it.
+// and the front-axle position, direction and truck (0 = fixed loads alone) that produced it, and
+// the live-load combination that governs it (from 1; 0 = the fixed loads alone, or no live-load
+// model).
 struct Envelope {
   std::vector<float> value;
   std::vector<float> pos;
   std::vector<Direction> dir;
   std::vector<int16_t> truck;
+  std::vector<int16_t> combination;
 
   void resize(std::size_t n) {
     value.assign(n, 0.0f);
     pos.assign(n, 0.0f);
     dir.assign(n, Direction::None);
     truck.assign(n, 0);
+    combination.assign(n, 0);
   }
   bool operator==(const Envelope&) const = default;
 };

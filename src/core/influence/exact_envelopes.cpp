@@ -13,6 +13,7 @@
 #include "core/engine/truck_positions.h"
 #include "core/influence/influence_line.h"
 #include "core/influence/line_scan.h"
+#include "core/influence/live_load_run.h"
 #include "core/influence/shared_rows.h"
 #include "core/influence/truck_on_line.h"
 #include "core/results/result_headings.h"
@@ -269,6 +270,10 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
 
 RunStatus runExactAnalysis(const BeamModel& model, const RunSettings& settings, RunResults& results,
                            const RunProgress& progress, int threads) {
+  if (!model.liveLoad.empty()) {
+    return runLiveLoadAnalysis(model, settings, results, progress,
+                               {true, RunEngine::Fast, threads});
+  }
   return runAnalysisWith(model, settings, results,
                          [&](const FactoredSystem& system, RunResults& into) {
                            StationValues fixed;

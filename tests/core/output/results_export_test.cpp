@@ -66,7 +66,7 @@ void setBound(Envelope& e, std::vector<float> value, std::vector<int16_t> truck,
   truck.insert(truck.begin(), 0);
   pos.insert(pos.begin(), 0.0f);
   dir.insert(dir.begin(), Direction::None);
-  e = {value, pos, dir, truck};
+  e = {value, pos, dir, truck, std::vector<int16_t>(value.size(), 0)};
 }
 
 // US, lbs., weight not included, two trucks and nothing else; bounds from the fixed loads alone
