@@ -158,8 +158,8 @@ Message hingeSpanMessage(const BeamModel& m) {
   return nullptr;
 }
 
-// The live-load model: an allowance from 0 to 1, factors and lane loads of 0 or more, and only
-// trucks of the series, which may have lost trucks since a combination named them.
+// The live-load model: an allowance from 0 to 1, and factors and lane loads of 0 or more, whatever
+// a file brought. The run itself refuses a truck the series does not hold.
 std::optional<std::string> liveLoadMessage(const BeamModel& m) {
   const LiveLoadModel& live = m.liveLoad;
   if (live.empty()) {
@@ -170,16 +170,10 @@ std::optional<std::string> liveLoadMessage(const BeamModel& m) {
   }
   for (std::size_t i = 0; i < live.combinations.size(); ++i) {
     const LiveLoadCombination& c = live.combinations[i];
-    const std::string which = "Combination " + std::to_string(i + 1) + " (" + c.name + ")";
     for (float value : {c.truckFactor, c.laneLoad, c.factor}) {
       if (!(value >= 0.0f && std::isfinite(value))) {
-        return which + " needs factors and a lane load of zero or more.";
-      }
-    }
-    for (int t : c.trucks) {
-      if (t < 1 || t > m.numTrucks) {
-        return which + " uses truck " + std::to_string(t) +
-               ", which the truck series does not hold.";
+        return "Combination " + std::to_string(i + 1) + " (" + c.name +
+               ") needs factors and a lane load of zero or more.";
       }
     }
   }

@@ -275,8 +275,8 @@ TEST(ValidateInput, EachRuleAndItsEdges) {
   }
 }
 
-// A live-load model names only trucks of the series (which may have shrunk since), and holds an
-// allowance from 0 to 1 and no negative factor or lane load, whatever a file brought.
+// A live-load model holds an allowance from 0 to 1 and no negative factor or lane load, whatever a
+// file brought.
 TEST(ValidateInput, LiveLoadModelRules) {
   const auto withCombination = [](BeamModel& m) {
     oneTruck(m, 20000.0f);
@@ -291,12 +291,6 @@ TEST(ValidateInput, LiveLoadModelRules) {
          m.liveLoad.combinations[0].trucks.clear();
        },
        std::nullopt},
-      {"a truck the series no longer holds",
-       [&](BeamModel& m) {
-         withCombination(m);
-         m.liveLoad.combinations[0].trucks = {1, 2};
-       },
-       "Combination 1 (Truck + lane) uses truck 2, which the truck series does not hold."},
       {"an allowance given in percent",
        [&](BeamModel& m) {
          withCombination(m);
