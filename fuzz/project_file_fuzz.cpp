@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   BeamModel fixedLoads = model;
   fixedLoads.numTrucks = 0;
+  fixedLoads.liveLoad = {};
   const bool small = model.numSections <= 10 && model.numPointLoads + model.numDistLoads <= 10;
   if (!small || validateInput(fixedLoads)) {
     return 0;

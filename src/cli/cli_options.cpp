@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/model/limits.h"
 #include "core/text/number_parse.h"
@@ -141,6 +143,21 @@ const char* optionsClash(const RunOptions& run) {
   return nullptr;
 }
 
+// The preset a --live-load value names; nothing for another value.
+std::optional<LiveLoadPreset> presetNamed(const std::string& name) {
+  static constexpr std::pair<std::string_view, LiveLoadPreset> kPresets[] = {
+      {"hl93", LiveLoadPreset::Hl93},
+      {"cl625", LiveLoadPreset::Cl625},
+      {"lm1", LiveLoadPreset::Lm1},
+      {"none", LiveLoadPreset::None}};
+  for (const auto& [key, preset] : kPresets) {
+    if (name == key) {
+      return preset;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
@@ -170,7 +187,8 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--increment" || arg == "--csv" || arg == "--report" ||
                             arg == "--watch" || arg == "--engine" || arg == "--json" ||
-                            arg == "--envelopes" || arg == "--diagrams";
+                            arg == "--envelopes" || arg == "--diagrams" || arg == "--live-load" ||
+                            arg == "--impact" || arg == "--lane";
     if (takesValue && i + 1 >= args.size()) {
       return error(arg + " needs a value");
     }
@@ -180,6 +198,18 @@ ParsedCommand parseCommandLine(const std::vector<std::string>& args) {
         return error(arg + " needs a number, not \"" + args[i] + "\"");
       }
       (arg == "--increment" ? run.increment : run.watch) = *value;
+    } else if (arg == "--impact" || arg == "--lane") {
+      const auto value = finiteNumber(args[++i]);
+      if (!value || *value < 0.0f) {
+        return error(arg + " needs a number of 0 or more, not \"" + args[i] + "\"");
+      }
+      (arg == "--impact" ? run.impact : run.lane) = *value;
+    } else if (arg == "--live-load") {
+      const std::string& name = args[++i];
+      run.liveLoad = presetNamed(name);
+      if (!run.liveLoad) {
+        return error("--live-load is hl93, cl625, lm1 or none, not \"" + name + "\"");
+      }
     } else if (arg == "--csv") {
       run.csv = args[++i];
       if (run.csv->empty()) {
@@ -245,6 +275,7 @@ std::string helpText() {
                     [--report FILE.pdf] [--json FILE] [--diagrams DIR]
                     [--watch VALUE] [--engine reference|fast]
                     [--envelopes stepped|exact] [--check-step]
+                    [--live-load hl93|cl625|lm1|none] [--impact F] [--lane W]
        tev-cli influence PROJECT (--support N | --at X)
                     --quantity reaction|shear|moment|deflection|rotation
                     [--truck T] [--csv FILE] [--diagrams DIR]
@@ -287,6 +318,19 @@ with --report also the printed report as a PDF file.
   --check-step      tell on standard error, per quantity, the largest amount by which a
                     bound of the run falls short of what a truck reaches at a position
                     between the steps (the export is not changed)
+  --live-load NAME  fill the truck series and the live-load model from a code, in the
+                    project's units (the distribution factor stays): "hl93" (LRFD
+                    HL-93: design truck, tandem, two trucks for negative moment, lane
+                    load, 33 % allowance), "cl625" (CSA S6 CL-625 truck with 25 %, or
+                    80 % of it with 9 kN/m), "lm1" (EN 1991-2 LM1, lane 1: tandem with
+                    27 kN/m) or "none" (no live-load model: the trucks alone, as
+                    specified)
+  --impact F        replace the live-load combinations by one of every truck of the
+                    series with the dynamic load allowance F on the axles (0.33 for a
+                    third) and the lane load of --lane
+  --lane W          the lane load of that combination, in the project's force per
+                    length unit (kN/m or N/m, Kips/ft. or lbs./ft., as the project shows
+                    forces), placed only where it makes each bound worse
 
 influence writes the influence line of the reaction at support N, or of the shear,
 moment, deflection or rotation at X (project units), for a downward force of 1 in

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/live_load_presets.h"
 #include "core/results/result_headings.h"
 
 namespace tev::cli {
@@ -40,6 +41,12 @@ struct RunOptions {
   EngineChoice engine = EngineChoice::Fast;
   EnvelopeChoice envelopes = EnvelopeChoice::Stepped;
   bool checkStep = false;  // report how far the sweep step lets the envelopes fall short
+  // A code's live-load model in place of the project's (--live-load).
+  std::optional<LiveLoadPreset> liveLoad;
+  // One combination of every truck with this allowance on the axles and this lane load (in the
+  // project's force per length unit as shown), in place of the model's combinations.
+  std::optional<float> impact;
+  std::optional<float> lane;
 };
 
 // tev-cli influence: the line of a reaction (at a support) or of a quantity at a distance.

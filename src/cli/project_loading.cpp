@@ -7,7 +7,8 @@
 namespace tev::cli {
 
 std::optional<int> loadValidProject(const std::string& path, bool includeWeight, std::ostream& err,
-                                    BeamModel& model) {
+                                    BeamModel& model,
+                                    const std::function<void(BeamModel&)>& adjust) {
   initNewProject(model);
   const ProjectReadResult read =
       path == kStandardInputName ? readProjectStandardInput(model) : readProjectFile(path, model);
@@ -19,6 +20,9 @@ std::optional<int> loadValidProject(const std::string& path, bool includeWeight,
     return kProjectUnreadable;
   }
   model.includeWeight = includeWeight;
+  if (adjust) {
+    adjust(model);
+  }
   if (const auto failure = validateInput(model)) {
     err << *failure << '\n';
     return kValidationFailed;

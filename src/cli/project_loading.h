@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,10 +9,11 @@
 
 namespace tev::cli {
 
-// Reads the project file at `path` (standard input for "-") into `model` and validates it as the
-// Run command does, telling `err` what goes wrong. Returns the exit status of a failure, or nothing
-// when the model is ready.
+// Reads the project file at `path` (standard input for "-") into `model`, lets `adjust` change it
+// (when given), and validates it as the Run command does, telling `err` what goes wrong. Returns
+// the exit status of a failure, or nothing when the model is ready.
 std::optional<int> loadValidProject(const std::string& path, bool includeWeight, std::ostream& err,
-                                    BeamModel& model);
+                                    BeamModel& model,
+                                    const std::function<void(BeamModel&)>& adjust = {});
 
 }  // namespace tev::cli

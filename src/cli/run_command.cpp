@@ -2,6 +2,7 @@
 
 #include "cli/diagram_files.h"
 #include "cli/influence_command.h"
+#include "cli/live_load_options.h"
 #include "cli/progress_line.h"
 #include "cli/project_loading.h"
 #include "cli/results_json.h"
@@ -25,7 +26,9 @@ namespace tev::cli {
 int runProject(const RunOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
                const std::tm& now) {
   BeamModel model;
-  if (const auto failed = loadValidProject(options.project, options.includeWeight, err, model)) {
+  const auto liveLoad = [&options](BeamModel& loaded) { applyLiveLoadOptions(options, loaded); };
+  if (const auto failed =
+          loadValidProject(options.project, options.includeWeight, err, model, liveLoad)) {
     return *failed;
   }
 

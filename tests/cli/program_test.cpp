@@ -145,5 +145,48 @@ TEST(Program, WritesTheExportToStandardOutputOrToTheFileNamed) {
   EXPECT_EQ(withGoldenTime(readBytes(file), golden), golden);
 }
 
+// A 100 ft simple span with forces in Kips: the HL-93 preset, exact (1.33 x 1520.0 + 800 = 2821.6
+// kip-ft at midspan), and CL-625 with its combinations replaced by one of allowance 0.25 and 0.6
+// Kips/ft.
+TEST(Program, RunsWithALiveLoadModelFromTheCommandLine) {
+  const fs::path folder = kGolden / "live-load-us-kips";
+  struct Case {
+    std::vector<std::string> options;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {{"--live-load", "hl93", "--envelopes", "exact"}, "expected-hl93.csv"},
+      {{"--live-load", "cl625", "--impact", "0.25", "--lane", "0.6"}, "expected-impact-lane.csv"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"run", "project.dat", "--increment", "10"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const std::string golden = readBytes(folder / c.golden);
+    const Outcome o = runProgram(args, folder);
+    EXPECT_EQ(o.status, kSuccess) << c.golden;
+    EXPECT_EQ(o.err, "") << c.golden;
+    EXPECT_EQ(withGoldenTime(o.out, golden), golden) << c.golden;
+  }
+  EXPECT_NE(readBytes(folder / "expected-hl93.csv")
+                .find("50,2821600,1,64,\"Right\",\"Design truck + lane\"\r\n"),
+            std::string::npos);
+
+  const std::string tryHelp = "\nTry 'tev-cli --help'.\n";
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--live-load", "hs20"}, "--live-load is hl93, cl625, lm1 or none, not \"hs20\""},
+      {{"--impact", "-0.1"}, "--impact needs a number of 0 or more, not \"-0.1\""},
+      {{"--lane", "heavy"}, "--lane needs a number of 0 or more, not \"heavy\""},
+      {{"--lane"}, "--lane needs a value"},
+  };
+  for (const auto& [options, message] : refused) {
+    std::vector<std::string> args = {"run", "project.dat"};
+    args.insert(args.end(), options.begin(), options.end());
+    const Outcome o = runProgram(args, folder);
+    EXPECT_EQ(o.status, kUsageError) << message;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "tev-cli: " + message + tryHelp);
+  }
+}
+
 }  // namespace
 }  // namespace tev::cli

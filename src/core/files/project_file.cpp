@@ -5,6 +5,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/file_size_limits.h"
+#include "core/files/live_load_block.h"
 #include "core/files/load_failure.h"
 #include "core/files/model_records.h"
 #include "core/files/older_project_file.h"
@@ -42,6 +43,7 @@ void readProjectV32(RecordReader& reader, BeamModel& model) {
 
 void readProjectV33(RecordReader& reader, BeamModel& model) {
   readProjectV3x(reader, model, true);
+  detail::readLiveLoadBlock(reader, model);
 }
 
 struct Version {
@@ -124,6 +126,7 @@ RecordWriter projectRecords(const BeamModel& model) {
       detail::writeTruck(w, model, t);
     }
   }
+  detail::writeLiveLoadBlock(w, model);
   return w;
 }
 

@@ -130,6 +130,27 @@ std::string RecordReader::readText(std::string_view what) {
   return fieldSafeText(nextField(what, quoted));
 }
 
+std::size_t RecordReader::readOneOf(std::string_view what,
+                                    std::initializer_list<std::string_view> texts) {
+  std::string expected = std::string(what) + " (";
+  for (const std::string_view text : texts) {
+    expected += (expected.back() == '(' ? "\"" : " or \"") + std::string(text) + "\"";
+  }
+  expected += ")";
+  bool quoted = false;
+  const std::string field = nextField(expected, quoted);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (field == *(texts.begin() + k)) {
+      return k;
+    }
+  }
+  fail(expected, field);
+}
+
+bool RecordReader::atEnd() const {
+  return text_.find_first_not_of(" \t\r\n", pos_) == std::string::npos;
+}
+
 void RecordReader::skipField() {
   bool quoted = false;
   nextField("a field", quoted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,11 @@ class RecordReader {
   // A 16-bit count within [min, max].
   int16_t readCount(std::string_view what, int min, int max);
   bool readFlag(std::string_view what);
+  // A text that must be one of `texts`: its index among them.
+  std::size_t readOneOf(std::string_view what, std::initializer_list<std::string_view> texts);
   void skipField();
+  // Whether nothing but blanks and line ends is left.
+  bool atEnd() const;
 
   // Record (line) number, from 1, of the field last begun.
   int record() const { return record_; }

@@ -53,6 +53,7 @@ void clearProject(BeamModel& model) {
   }
   model.modulusE = 0.0f;
   clearTruckSeries(model);
+  model.liveLoad = {};
   initNewProject(model);
 }
 

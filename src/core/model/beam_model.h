@@ -80,7 +80,8 @@ void clearTruck(BeamModel& model, int truck);
 void clearTruckSeries(BeamModel& model);
 
 // Empties the project texts, every item within the current counts and the modulus, then the truck
-// series, then sets the counts of a new project. Units and includeWeight survive.
+// series and the live-load model, then sets the counts of a new project. Units and includeWeight
+// survive.
 void clearProject(BeamModel& model);
 
 // Counts of a new project: 2 supports, 1 section, nothing else.

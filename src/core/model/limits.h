@@ -12,6 +12,8 @@ inline constexpr int kMaxPointLoads = 100;
 inline constexpr int kMaxDistLoads = 100;
 inline constexpr int kMaxTrucks = 40;
 inline constexpr int kMaxAxles = 20;
+// Combinations of a live-load model (a list from 0, beside the specified lists).
+inline constexpr int kMaxLiveLoadCombinations = 20;
 
 // The version tag of the program, used as every message box title and as the file tag.
 inline constexpr const char* kVersionTag = "TEV3.3";

@@ -1,9 +1,10 @@
 #include "core/output/report.h"
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/model/limits.h"
+#include "core/results/live_load_table.h"
 #include "core/results/result_headings.h"
 #include "core/results/result_tables.h"
 #include "core/text/number_text.h"
@@ -30,7 +31,7 @@ std::string inParentheses(const std::string& unit) {
 }
 
 // Header strings: the cells joined by "|" and closed by ";".
-std::string headerOf(std::initializer_list<std::string> cells) {
+std::string headerOf(const std::vector<std::string>& cells) {
   std::string header;
   for (const std::string& cell : cells) {
     if (!header.empty()) {
@@ -112,6 +113,7 @@ class ReportComposer {
     writePointLoads();
     writeDistLoads();
     writeTrucks();
+    writeLiveLoad();
   }
 
   void writeSupports() {
@@ -238,6 +240,21 @@ class ReportComposer {
     }
   }
 
+  void writeLiveLoad() {
+    if (m_.liveLoad.empty()) {
+      return;
+    }
+    check(0.8);
+    blank();
+    rule();
+    paragraph("     " + liveLoadSummary(m_));
+    blank();
+    title("+^10000;", "Live-Load Combinations");
+    ResultTable combinations = liveLoadTable(m_);
+    table("+700|+^2600|+^1000|+^900|+^1000|+^1100|+^800|+^1900;", headerOf(combinations.heading),
+          std::move(combinations.rows));
+  }
+
   void writeResults() {
     check(0.6);
     heading("RESULTS");
@@ -302,15 +319,26 @@ class ReportComposer {
       // The bound tables use the unit forms of the fixed-load tables, converted like them.
       const std::string value =
           boundWord(entry.bound) + " Bound " + staticValueHeading(entry.quantity, u_);
-      const std::string header =
-          reaction ? headerOf({"Support Number", "Distance to Support", value, "Truck Name",
-                               frontAxleHeading(u_.metric), "Direction Facing"})
-                   : headerOf({distance(), value, "Truck Name", frontAxleHeading(u_.metric),
-                               "Direction Facing"});
-      title(reaction ? "+^9000;" : "+^8000;", entry.title);
-      table(reaction ? "+1000|+^1500|+^1500|+^2000|+^1500|+^1500;"
-                     : "+1500|+^1500|+^2000|+^1500|+^1500;",
-            header, boundResultTable(entry.quantity, entry.bound, m_, r_).rows);
+      std::vector<std::string> cells =
+          reaction ? std::vector<std::string>{"Support Number",
+                                              "Distance to Support",
+                                              value,
+                                              "Truck Name",
+                                              frontAxleHeading(u_.metric),
+                                              "Direction Facing"}
+                   : std::vector<std::string>{distance(), value, "Truck Name",
+                                              frontAxleHeading(u_.metric), "Direction Facing"};
+      // With a live-load model the governing combination takes a column of the same width.
+      const bool liveLoad = !m_.liveLoad.empty();
+      if (liveLoad) {
+        cells.push_back(kCombinationHeading);
+      }
+      title(liveLoad ? "+^10000;" : reaction ? "+^9000;" : "+^8000;", entry.title);
+      const char* format = liveLoad ? (reaction ? "+800|+^1200|+^1500|+^2000|+^1300|+^1000|+^2200;"
+                                                : "+1200|+^1500|+^2200|+^1300|+^1300|+^2500;")
+                                    : (reaction ? "+1000|+^1500|+^1500|+^2000|+^1500|+^1500;"
+                                                : "+1500|+^1500|+^2000|+^1500|+^1500;");
+      table(format, headerOf(cells), boundResultTable(entry.quantity, entry.bound, m_, r_).rows);
     }
   }
 

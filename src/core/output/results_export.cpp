@@ -6,6 +6,7 @@
 #include "core/files/file_io.h"
 #include "core/files/record_writer.h"
 #include "core/model/limits.h"
+#include "core/results/live_load_table.h"
 #include "core/results/result_headings.h"
 #include "core/results/result_tables.h"
 #include "core/text/number_text.h"
@@ -57,7 +58,7 @@ class ExportWriter {
   }
   void blankLine() { textLine(""); }
   void emptyLine() { w_.endRecord(); }
-  void textFields(std::initializer_list<std::string> texts) {
+  void textFields(const std::vector<std::string>& texts) {
     for (const std::string& t : texts) {
       w_.text(t);
     }
@@ -97,6 +98,7 @@ class ExportWriter {
     writePointLoads();
     writeDistLoads();
     writeTrucks();
+    writeLiveLoad();
   }
 
   // Support number and distance are written as number text (with the leading blank) in quotes.
@@ -209,6 +211,27 @@ class ExportWriter {
     }
   }
 
+  // The live-load model after the series: its summary line, then one row per combination.
+  void writeLiveLoad() {
+    if (m_.liveLoad.empty()) {
+      return;
+    }
+    emptyLine();
+    textLine(liveLoadSummary(m_));
+    textFields(liveLoadHeading(m_));
+    const auto& combinations = m_.liveLoad.combinations;
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+      const LiveLoadCombination& k = combinations[c];
+      w_.integer(static_cast<long long>(c + 1)).text(k.name).text(combinationTrucksText(k));
+      number(k.truckFactor);
+      w_.text(k.allowance ? "Yes" : "No");
+      force(k.laneLoad);
+      number(k.factor);
+      w_.text(regionText(k.region));
+      w_.endRecord();
+    }
+  }
+
   void writeResults() {
     blankLine();
     blankLine();
@@ -264,9 +287,14 @@ class ExportWriter {
   void writeBoundTable(Quantity q, Bound b, const char* title) {
     const bool reaction = q == Quantity::Reaction;
     textLine(title);
-    textFields({reaction ? "Support Number" : distanceHeading(u_.metric),
-                boundHeading(q, b, u_.metric), "Truck Number", frontAxleHeading(u_.metric),
-                "Facing"});
+    const bool liveLoad = !m_.liveLoad.empty();
+    std::vector<std::string> heading = {reaction ? "Support Number" : distanceHeading(u_.metric),
+                                        boundHeading(q, b, u_.metric), "Truck Number",
+                                        frontAxleHeading(u_.metric), "Facing"};
+    if (liveLoad) {
+      heading.push_back(kCombinationHeading);
+    }
+    textFields(heading);
     const Envelope& bound = envelopeOf(r_, q, b);
     const int count = reaction ? m_.numSupports : r_.numStations;
     for (int i = 1; i <= count; ++i) {
@@ -282,6 +310,9 @@ class ExportWriter {
       } else {
         number(bound.pos[i]);
         w_.text(directionText(bound.dir[i]));
+      }
+      if (liveLoad) {
+        w_.text(combinationName(m_, bound.combination[i]));
       }
       w_.endRecord();
     }

@@ -87,6 +87,14 @@ ResultTable staticResultTable(Quantity q, const BeamModel& model, const RunResul
   return table;
 }
 
+std::string combinationName(const BeamModel& model, int combination) {
+  const auto& combinations = model.liveLoad.combinations;
+  if (combination < 1 || combination > static_cast<int>(combinations.size())) {
+    return kNoTruckName;
+  }
+  return combinations[static_cast<std::size_t>(combination - 1)].name;
+}
+
 ResultTable boundResultTable(Quantity q, Bound b, const BeamModel& model,
                              const RunResults& results) {
   const Units units = unitsOf(model);
@@ -96,6 +104,13 @@ ResultTable boundResultTable(Quantity q, Bound b, const BeamModel& model,
   table.headingHeight = kBoundHeadingHeight;
   if (q != Quantity::Reaction) {
     table.columnWidths = {900, 1500, 2000, 1500, 1500};
+  }
+  const bool liveLoad = !model.liveLoad.empty();
+  if (liveLoad) {
+    table.heading.push_back(kCombinationHeading);
+    if (!table.columnWidths.empty()) {
+      table.columnWidths.push_back(2500);
+    }
   }
   const int count = rowCount(q, model, results);
   for (int i = 1; i <= count; ++i) {
@@ -108,6 +123,9 @@ ResultTable boundResultTable(Quantity q, Bound b, const BeamModel& model,
     } else {
       row.insert(row.end(),
                  {model.truckName[truck], numberText(bound.pos[i]), directionText(bound.dir[i])});
+    }
+    if (liveLoad) {
+      row.push_back(combinationName(model, bound.combination[i]));
     }
     table.rows.push_back(std::move(row));
   }

@@ -59,7 +59,15 @@ const Envelope& envelopeOf(const RunResults& results, Quantity q, Bound b);
 
 // The table of a run without trucks: reactions per support or values per station.
 ResultTable staticResultTable(Quantity q, const BeamModel& model, const RunResults& results);
-// The table of one bound of a truck run, naming the truck, front-axle position and direction.
+// The heading of the column that names the governing live-load combination.
+inline constexpr const char* kCombinationHeading = "Governing Combination";
+
+// The name of live-load combination `combination` (from 1) of the model; kNoTruckName for 0, the
+// fixed loads alone.
+std::string combinationName(const BeamModel& model, int combination);
+
+// The table of one bound of a truck run, naming the truck, front-axle position and direction, and
+// when the model has a live-load model, the governing combination in a last column.
 ResultTable boundResultTable(Quantity q, Bound b, const BeamModel& model,
                              const RunResults& results);
 
