@@ -294,6 +294,20 @@ FieldStore storeAllowance(BeamModel& model, std::string_view text) {
   return {changed, {}};
 }
 
+bool keepTrucksOfSeries(BeamModel& model) {
+  bool changed = false;
+  for (LiveLoadCombination& c : model.liveLoad.combinations) {
+    const auto beyond = std::remove_if(c.trucks.begin(), c.trucks.end(),
+                                       [&model](int t) { return t > model.numTrucks; });
+    changed = changed || beyond != c.trucks.end();
+    c.trucks.erase(beyond, c.trucks.end());
+  }
+  if (changed) {
+    markTyped(model);
+  }
+  return changed;
+}
+
 RowOutcome addLiveLoadCombination(BeamModel& model) {
   auto& combinations = model.liveLoad.combinations;
   if (static_cast<int>(combinations.size()) >= kMaxLiveLoadCombinations) {
@@ -318,6 +332,10 @@ RowOutcome removeLiveLoadCombination(BeamModel& model, int row) {
   }
   combinations.erase(combinations.begin() + (row - 1));
   markTyped(model);
+  if (combinations.empty()) {
+    // Nothing is left for the allowance to act on: the project is one without a live-load model.
+    model.liveLoad = LiveLoadModel{};
+  }
   return {true, {}, std::min(row, static_cast<int>(combinations.size()))};
 }
 

@@ -11,6 +11,7 @@
 #include "core/input/row_commands.h"
 #include "core/input/value_fields.h"
 #include "core/model/beam_model.h"
+#include "core/model/limits.h"
 #include "core/model/live_load_presets.h"
 
 namespace tev {
@@ -30,9 +31,6 @@ bool choosePreset(BeamModel& model, LiveLoadPreset preset);
 // The columns of the live-load combinations table, in their order on the screen.
 enum class LiveLoadColumn { Name, Trucks, TruckFactor, Allowance, LaneLoad, Factor, Region };
 inline constexpr int kLiveLoadColumnCount = 7;
-
-// Most combinations a model holds; the codes need three at most.
-inline constexpr int kMaxLiveLoadCombinations = 20;
 
 // The column heading, the lane load in the project's force-per-length unit.
 std::string liveLoadHeading(const BeamModel& model, LiveLoadColumn column);
@@ -64,8 +62,12 @@ CellCommit commitLiveLoadCell(BeamModel& model, int row, LiveLoadColumn column,
 std::string allowanceText(const BeamModel& model);
 FieldStore storeAllowance(BeamModel& model, std::string_view text);
 
+// Drops from the combinations the truck numbers beyond the series, which a smaller series no
+// longer holds (a project file could not name them); whether a combination changed.
+bool keepTrucksOfSeries(BeamModel& model);
+
 // Adds an empty combination (every truck of the series, no lane load) after the last one; removes
-// combination `row`.
+// combination `row`; removing the last leaves no live-load model at all.
 RowOutcome addLiveLoadCombination(BeamModel& model);
 RowOutcome removeLiveLoadCombination(BeamModel& model, int row);
 

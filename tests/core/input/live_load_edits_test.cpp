@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input/counts.h"
 #include "core/input/typed_number.h"
 #include "core/input/undo_history.h"
 
@@ -181,6 +182,30 @@ TEST(LiveLoadEdits, RowsAddAndRemoveWithUndo) {
   m = history.redo();
   EXPECT_EQ(m, last);
   EXPECT_FALSE(removeLiveLoadCombination(m, 2).done);
+}
+
+// A smaller series takes its lost trucks out of the combinations, so that the project file can
+// name every truck of a combination; a count that grows keeps them as they are.
+TEST(LiveLoadEdits, ASmallerSeriesLeavesNoCombinationNamingALostTruck) {
+  BeamModel m = threeTrucks();
+  m.liveLoad.combinations.push_back({"Third", {3}, 1.0f, true, 0.0f, 1.0f});
+  EXPECT_TRUE(applyTruckCount(m, "4", 1).changed);
+  EXPECT_EQ(m.liveLoad.combinations[0].trucks, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(m.liveLoad.preset, "LRFD HL-93");
+  EXPECT_TRUE(applyTruckCount(m, "2", 1).changed);
+  EXPECT_EQ(m.liveLoad.combinations[0].trucks, (std::vector<int>{1, 2}));
+  EXPECT_EQ(m.liveLoad.combinations[1].trucks, (std::vector<int>{}));
+  EXPECT_EQ(m.liveLoad.preset, "");
+  EXPECT_FALSE(keepTrucksOfSeries(m));
+}
+
+// Without combinations the allowance has nothing to act on: removing the last one leaves a project
+// without a live-load model, saved as one.
+TEST(LiveLoadEdits, RemovingTheLastCombinationLeavesNoModel) {
+  BeamModel m = threeTrucks();
+  EXPECT_TRUE(removeLiveLoadCombination(m, 1).done);
+  EXPECT_EQ(m.liveLoad, LiveLoadModel{});
+  EXPECT_EQ(chosenPreset(m), LiveLoadPreset::None);
 }
 
 TEST(LiveLoadEdits, AddStopsAtTheMaximum) {

@@ -12,6 +12,7 @@
 
 #include "core/files/data_folder.h"
 #include "core/input/counts.h"
+#include "core/input/live_load_edits.h"
 #include "core/input/truck_commands.h"
 #include "core/text/number_text.h"
 #include "gui/ui/input/bound_field.h"
@@ -279,6 +280,8 @@ void TruckPage::getTruckSeries() {
 
 void TruckPage::finishLoad(const TruckReadResult& result) {
   if (result.status == TruckReadStatus::Loaded) {
+    // A smaller series than before leaves no combination naming a truck it lost.
+    keepTrucksOfSeries(context_.model());
     refill();
     context_.notifyCommitted();
   } else if (!result.message.empty()) {
