@@ -157,6 +157,30 @@ class LiveLoadGroupTest : public QObject {
     QCOMPARE(w.preset->currentText(), QStringLiteral("LRFD HL-93"));
   }
 
+  // An edited model survives Save As and a reopen: the same model, shown the same way.
+  void anEditSurvivesSaveAndReopen() {
+    Window w;
+    QVERIFY(w.open());
+    w.choose(LiveLoadPreset::Cl625);
+    w.typeCell(2, LiveLoadColumn::LaneLoad, QStringLiteral("12.5"));
+    w.typeCell(2, LiveLoadColumn::Name, QStringLiteral("Lane heavy"));
+    const BeamModel edited = w.model;
+    const QString path = w.filesDir.filePath(QStringLiteral("saved.dat"));
+    w.prompter.savePaths << path;
+    w.trigger("menu_saveas");
+    QVERIFY(w.prompter.messages.isEmpty());
+
+    w.prompter.saves << SaveAnswer::DontSave;
+    w.trigger("menu_new");
+    QVERIFY(w.model.liveLoad.empty());
+    QCOMPARE(w.table->rowCount(), 0);
+    QVERIFY(w.form->openProject(path));
+    QVERIFY(w.model == edited);
+    QCOMPARE(w.cell(2, LiveLoadColumn::Name), QStringLiteral("Lane heavy"));
+    QCOMPARE(w.cell(2, LiveLoadColumn::LaneLoad), QStringLiteral("12.5"));
+    QCOMPARE(w.preset->currentIndex(), -1);
+  }
+
   void eachControlShowsItsHint_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("target");
