@@ -116,10 +116,6 @@ LiveLoadGroup::LiveLoadGroup(InputContext& context, QWidget* parent)
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->installEventFilter(this);
-  // Room for the three combinations of the longest code model without scrolling.
-  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
-                           3 * table_->verticalHeader()->defaultSectionSize() +
-                           2 * table_->frameWidth());
 
   auto* top = new QHBoxLayout;
   auto* presetLabel = new QLabel(QStringLiteral("Design Code"), this);
@@ -167,10 +163,16 @@ void LiveLoadGroup::refill() {
   showAllowance();
   QStringList headings;
   for (int c = 0; c < kLiveLoadColumnCount; ++c) {
+    // The unit goes on a line of its own, as in the other tables, to keep the columns narrow.
     headings << QString::fromStdString(
-        liveLoadHeading(context_.model(), static_cast<LiveLoadColumn>(c)));
+                    liveLoadHeading(context_.model(), static_cast<LiveLoadColumn>(c)))
+                    .replace(QStringLiteral(" ("), QStringLiteral("\n("));
   }
   table_->setHorizontalHeaderLabels(headings);
+  // Room for the three combinations of the longest code model without scrolling.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           3 * table_->verticalHeader()->defaultSectionSize() +
+                           2 * table_->frameWidth());
   showRows(table_->currentRow() + 1);
 }
 

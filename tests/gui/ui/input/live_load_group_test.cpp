@@ -95,7 +95,7 @@ class LiveLoadGroupTest : public QObject {
     QCOMPARE(w.table->rowCount(), static_cast<int>(w.model.liveLoad.combinations.size()));
     QCOMPARE(w.cell(1, LiveLoadColumn::LaneLoad), QStringLiteral("0.64"));
     QCOMPARE(w.table->horizontalHeaderItem(static_cast<int>(LiveLoadColumn::LaneLoad))->text(),
-             QStringLiteral("Lane Load (Kips/ft.)"));
+             QStringLiteral("Lane Load\n(Kips/ft.)"));
     const BeamModel hl93 = w.model;
 
     w.trigger("menu_undo");
@@ -225,7 +225,7 @@ class LiveLoadGroupTest : public QObject {
     QVERIFY(w.model.unitSystem);
     QCOMPARE(w.model.liveLoad.combinations[0].laneLoad, static_cast<float>(640.0 * 14.5939));
     QCOMPARE(w.table->horizontalHeaderItem(static_cast<int>(LiveLoadColumn::LaneLoad))->text(),
-             QStringLiteral("Lane Load (kN/m)"));
+             QStringLiteral("Lane Load\n(kN/m)"));
     QCOMPARE(w.cell(1, LiveLoadColumn::LaneLoad), QStringLiteral("9.340096"));
   }
 };
