@@ -142,22 +142,29 @@ Json governingTruck(const BeamModel& m, const Envelope& bound, int i) {
           {"direction", directionText(bound.dir[i])}};
 }
 
+// The live-load combination behind row i of a bound; null when the fixed loads alone give it.
+Json governingCombination(const BeamModel& m, const Envelope& bound, int i) {
+  const int combination = bound.combination[i];
+  if (combination == 0) {
+    return nullptr;
+  }
+  return {{"number", combination}, {"name", combinationName(m, combination)}};
+}
+
 Json boundOf(const BeamModel& m, const RunResults& r, Quantity q, Bound b) {
   const Envelope& bound = envelopeOf(r, q, b);
   Json rows = Json::array();
-  if (q == Quantity::Reaction) {
-    for (int i = 1; i <= m.numSupports; ++i) {
-      rows.push_back({{"support", i},
-                      {"distance", exact(m.supportDist[i])},
-                      {"value", exact(bound.value[i])},
-                      {"truck", governingTruck(m, bound, i)}});
+  const bool reaction = q == Quantity::Reaction;
+  for (int i = 1; i <= (reaction ? m.numSupports : r.numStations); ++i) {
+    Json row = reaction ? Json{{"support", i}, {"distance", exact(m.supportDist[i])}}
+                        : Json{{"distance", exact(r.stationDist[i])}};
+    row["value"] = exact(bound.value[i]);
+    row["truck"] = governingTruck(m, bound, i);
+    // Only a project with a live-load model names the combinations.
+    if (!m.liveLoad.empty()) {
+      row["combination"] = governingCombination(m, bound, i);
     }
-  } else {
-    for (int i = 1; i <= r.numStations; ++i) {
-      rows.push_back({{"distance", exact(r.stationDist[i])},
-                      {"value", exact(bound.value[i])},
-                      {"truck", governingTruck(m, bound, i)}});
-    }
+    rows.push_back(std::move(row));
   }
   return rows;
 }

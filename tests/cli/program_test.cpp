@@ -146,8 +146,7 @@ TEST(Program, WritesTheExportToStandardOutputOrToTheFileNamed) {
 }
 
 // A 100 ft simple span with forces in Kips: the HL-93 preset, exact (1.33 x 1520.0 + 800 = 2821.6
-// kip-ft at midspan), and CL-625 with its combinations replaced by one of allowance 0.25 and 0.6
-// Kips/ft.
+// kip-ft at midspan), and its own truck with an allowance of 0.33 and a lane load of 0.64 Kips/ft.
 TEST(Program, RunsWithALiveLoadModelFromTheCommandLine) {
   const fs::path folder = kGolden / "live-load-us-kips";
   struct Case {
@@ -156,7 +155,7 @@ TEST(Program, RunsWithALiveLoadModelFromTheCommandLine) {
   };
   const Case cases[] = {
       {{"--live-load", "hl93", "--envelopes", "exact"}, "expected-hl93.csv"},
-      {{"--live-load", "cl625", "--impact", "0.25", "--lane", "0.6"}, "expected-impact-lane.csv"},
+      {{"--impact", "0.33", "--lane", "0.64"}, "expected-impact-lane.csv"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"run", "project.dat", "--increment", "10"};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files/project_file.h"
+#include "core/influence/live_load_run.h"
 #include "core/model/live_load_presets.h"
 #include "sample_models.h"
 
@@ -66,6 +67,13 @@ TEST(LiveLoadBlock, EveryPresetRoundTripsInBothUnitSystems) {
       ASSERT_EQ(readProjectData(bytes, read).status, ProjectReadStatus::Loaded);
       EXPECT_EQ(read, m);
       EXPECT_EQ(projectFileBytes(read), bytes);
+      // And so they run alike.
+      RunSettings settings;
+      settings.graphIncrement = settings.truckIncrement = 12.0f;
+      RunResults saved, reread;
+      ASSERT_EQ(influence::runSteppedAnalysis(m, settings, saved), RunStatus::Completed);
+      ASSERT_EQ(influence::runSteppedAnalysis(read, settings, reread), RunStatus::Completed);
+      EXPECT_EQ(reread, saved);
     }
   }
 }

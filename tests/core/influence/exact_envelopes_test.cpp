@@ -18,6 +18,7 @@
 #include "engine/random_models.h"
 #include "natural_scale.h"
 #include "run_value.h"
+#include "station_at.h"
 
 namespace tev::influence {
 namespace {
@@ -32,16 +33,6 @@ RunResults exactRun(const BeamModel& m, float increment) {
   RunResults results;
   EXPECT_EQ(runExactAnalysis(m, settings, results), RunStatus::Completed);
   return results;
-}
-
-int stationAt(const RunResults& r, float x) {
-  for (int i = 1; i <= r.numStations; ++i) {
-    if (r.stationDist[i] == x) {
-      return i;
-    }
-  }
-  ADD_FAILURE() << "no station at " << x;
-  return 1;
 }
 
 struct Expected {

@@ -12,6 +12,7 @@
 #include "core/model/live_load_presets.h"
 #include "engine/beam_fixtures.h"
 #include "engine/random_models.h"
+#include "station_at.h"
 
 namespace tev::influence {
 namespace {
@@ -32,16 +33,6 @@ RunResults run(const BeamModel& m, float increment, bool exact) {
       exact ? runExactAnalysis(m, settings, results) : runSteppedAnalysis(m, settings, results);
   EXPECT_EQ(status, RunStatus::Completed) << results.message;
   return results;
-}
-
-int stationAt(const RunResults& r, float x) {
-  for (int i = 1; i <= r.numStations; ++i) {
-    if (r.stationDist[i] == x) {
-      return i;
-    }
-  }
-  ADD_FAILURE() << "no station at " << x;
-  return 1;
 }
 
 LiveLoadCombination laneAlone(float w) {

@@ -105,30 +105,41 @@ TEST_P(Presets, Cl625AndLm1HoldTheLibrarysVehicleInTheProjectsUnits) {
                                        0.068522);
   };
 
-  BeamModel cl625 = project(metric);
-  applyLiveLoadPreset(cl625, LiveLoadPreset::Cl625);
-  EXPECT_EQ(cl625.truckSeriesName, "CSA S6 CL-625");
-  ASSERT_EQ(cl625.numTrucks, 1);
-  expectTrucks(cl625, 1, library("csa-s6/cl-625.trk", metric));
-  EXPECT_EQ(cl625.liveLoad.allowance, 0.25f);
-  const std::vector<LiveLoadCombination> csa{
-      {"CL-625 truck", {1}, 1.0f, true, 0.0f, 1.0f, LiveLoadRegion::Everywhere},
-      {"0.8 CL-625 truck + lane", {1}, 0.8f, false, perLength(9), 1.0f, LiveLoadRegion::Everywhere},
+  struct OneVehicle {
+    LiveLoadPreset preset;
+    const char* file;
+    float allowance;
+    std::vector<LiveLoadCombination> combinations;
   };
-  EXPECT_EQ(cl625.liveLoad.combinations, csa);
-
-  BeamModel lm1 = project(metric);
-  applyLiveLoadPreset(lm1, LiveLoadPreset::Lm1);
-  EXPECT_EQ(lm1.truckSeriesName, "EN 1991-2 LM1, one lane");
-  ASSERT_EQ(lm1.numTrucks, 1);
-  expectTrucks(lm1, 1, library("en-1991-2/lm1-tandem-lane-1.trk", metric));
-  EXPECT_EQ(lm1.liveLoad.allowance, 0.0f);
-  const std::vector<LiveLoadCombination> en{
-      {"LM1 tandem + UDL", {1}, 1.0f, false, perLength(27), 1.0f, LiveLoadRegion::Everywhere}};
-  EXPECT_EQ(lm1.liveLoad.combinations, en);
-  if (!metric) {
-    EXPECT_NEAR(lm1.liveLoad.combinations[0].laneLoad, 1850.1, 0.1);  // lbs./ft.
+  const OneVehicle cases[] = {
+      {LiveLoadPreset::Cl625,
+       "csa-s6/cl-625.trk",
+       0.25f,
+       {{"CL-625 truck", {1}, 1.0f, true, 0.0f, 1.0f, LiveLoadRegion::Everywhere},
+        {"0.8 CL-625 truck + lane",
+         {1},
+         0.8f,
+         false,
+         perLength(9),
+         1.0f,
+         LiveLoadRegion::Everywhere}}},
+      {LiveLoadPreset::Lm1,
+       "en-1991-2/lm1-tandem-lane-1.trk",
+       0.0f,
+       {{"LM1 tandem + UDL", {1}, 1.0f, false, perLength(27), 1.0f, LiveLoadRegion::Everywhere}}},
+  };
+  for (const OneVehicle& c : cases) {
+    SCOPED_TRACE(c.file);
+    BeamModel model = project(metric);
+    applyLiveLoadPreset(model, c.preset);
+    EXPECT_EQ(model.truckSeriesName, liveLoadPresetName(c.preset));
+    ASSERT_EQ(model.numTrucks, 1);
+    expectTrucks(model, 1, library(c.file, metric));
+    EXPECT_EQ(model.liveLoad.allowance, c.allowance);
+    EXPECT_EQ(model.liveLoad.combinations, c.combinations);
   }
+  // 27 kN/m in lbs./ft.
+  EXPECT_NEAR(perLength(27), metric ? 27000.0 : 1850.1, 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitSystems, Presets, ::testing::Values(false, true),
