@@ -41,9 +41,11 @@ class LiveLoadCellDelegate : public QStyledItemDelegate {
         box->addItem(QString::fromStdString(choice));
       }
       // A choice is made when it is picked: it commits at once.
-      connect(box, &QComboBox::activated, this, [this, box] {
-        Q_EMIT const_cast<LiveLoadCellDelegate*>(this)->commitData(box);
-        Q_EMIT const_cast<LiveLoadCellDelegate*>(this)->closeEditor(box);
+      // (createEditor is const, the delegate's signals are not.)
+      auto* self = const_cast<LiveLoadCellDelegate*>(this);
+      connect(box, &QComboBox::activated, self, [self, box] {
+        Q_EMIT self->commitData(box);
+        Q_EMIT self->closeEditor(box);
       });
       editor = box;
     }
@@ -65,8 +67,15 @@ class LiveLoadCellDelegate : public QStyledItemDelegate {
     const auto* box = qobject_cast<QComboBox*>(editor);
     const auto* field = qobject_cast<InputField*>(editor);
     const QString text = box ? box->currentText() : field ? field->text() : QString();
+    // A refusal's message takes the focus from the editor, which commits it once more: the first
+    // commit is the one that counts.
+    if (committing_) {
+      return;
+    }
+    committing_ = true;
     open_ = nullptr;
     group_.commitCell(index.row() + 1, static_cast<LiveLoadColumn>(index.column()), text);
+    committing_ = false;
   }
 
   // Commits and closes the editor that is open, if any.
@@ -80,6 +89,7 @@ class LiveLoadCellDelegate : public QStyledItemDelegate {
  private:
   LiveLoadGroup& group_;
   mutable QPointer<QWidget> open_;
+  mutable bool committing_ = false;
 };
 
 }  // namespace detail
