@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/input/input_tables.h"
 #include "core/input/typed_number.h"
-#include "core/results/result_headings.h"
 #include "core/text/number_text.h"
 
 namespace tev {
@@ -92,8 +92,13 @@ std::string liveLoadHeading(const BeamModel& model, LiveLoadColumn column) {
       return "Truck Factor";
     case LiveLoadColumn::Allowance:
       return "Allowance";
-    case LiveLoadColumn::LaneLoad:
-      return "Lane Load (" + forcePerLengthUnitLabel(unitsOf(model)) + ")";
+    case LiveLoadColumn::LaneLoad: {
+      // In the unit of the distributed loads' magnitudes, as the table of those shows it.
+      const std::string magnitude =
+          headerText(InputTable::DistLoads, static_cast<int>(DistLoadColumn::Magnitude),
+                     model.unitSystem, model.forceUnit);
+      return "Lane Load " + magnitude.substr(magnitude.find('('));
+    }
     case LiveLoadColumn::Factor:
       return "Factor";
     case LiveLoadColumn::Region:
