@@ -6,6 +6,8 @@
 #include "core/drawing/canvas.h"
 #include "core/drawing/magnitude.h"
 #include "core/drawing/rounding.h"
+#include "core/results/result_headings.h"
+#include "core/text/number_text.h"
 
 namespace tev::drawing {
 
@@ -48,6 +50,52 @@ void drawAxle(Canvas& canvas, const BeamModel& model, const BeamLayout& layout, 
   const int length = detail::nearest(static_cast<double>(layout.height) * load / maxAxle / 5.0);
   detail::drawArrow(canvas, layout, layout.x(model.axleDist[truck][a]), detail::roadY(layout),
                     length, load > 0.0f);
+}
+
+// The lane loads of the live-load model, each value once, in the order of the combinations.
+std::vector<float> laneLoads(const BeamModel& model) {
+  std::vector<float> loads;
+  for (const LiveLoadCombination& c : model.liveLoad.combinations) {
+    if (c.laneLoad != 0.0f && std::find(loads.begin(), loads.end(), c.laneLoad) == loads.end()) {
+      loads.push_back(c.laneLoad);
+    }
+  }
+  return loads;
+}
+
+// The lane load as a blue hatched band along the whole beam near the top of the drawing, above
+// the trucks and the loads, with its values over its left end. The combinations place it only
+// where it makes a result worse, so the band shows where it may stand.
+void drawLaneLoad(Canvas& canvas, const BeamModel& model, const BeamLayout& layout) {
+  const std::vector<float> loads = laneLoads(model);
+  if (loads.empty()) {
+    return;
+  }
+  const auto ends = items(model.sectionEnd, model.numSections);
+  const int x1 = layout.x(0.0f);
+  const int x2 = layout.x(ends.empty() ? layout.extent : ends.back());
+  // Below the label and above the tallest axle arrow, which reaches up to 0.15 H.
+  const int top = detail::nearest(layout.height * 0.12);
+  const int bottom = detail::nearest(layout.height * 0.14);
+  canvas.penWidth(0);
+  canvas.penStyle(LineStyle::Solid);
+  canvas.penColor(kBlue);
+  canvas.fillSolid(false);
+  canvas.rectangle(x1, top, x2, bottom);
+  const int step = bottom - top;
+  for (int x = x1; step >= 1 && x + step <= x2; x += step) {
+    canvas.line(x, bottom, x + step, top);
+  }
+  const float kilo = model.forceUnit ? 1000.0f : 1.0f;
+  std::string label = "Lane load";
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    label += (i == 0 ? " " : ", ") + plainNumberText(loads[i] / kilo);
+  }
+  label += " " + forcePerLengthUnitLabel(unitsOf(model));
+  const int textHeight = std::min(200, detail::nearest(layout.height / 10.0));
+  canvas.bold(false);
+  canvas.textHeight(textHeight);
+  canvas.text(x1, std::max(0, top - textHeight - detail::nearest(layout.height * 0.005)), label);
 }
 
 void drawHighlight(Canvas& canvas, const BeamModel& model, const BeamDiagramState& state,
@@ -137,6 +185,8 @@ DisplayList drawBeamDiagram(const BeamModel& model, const BeamDiagramState& stat
       detail::drawDistLoad(canvas, model, layout, i, maxDist);
     }
   }
+
+  drawLaneLoad(canvas, model, layout);
 
   if (!axleLoads.empty()) {
     detail::drawRoad(canvas, layout);

@@ -64,12 +64,30 @@ DisplayList drawLoadCaseDiagram(const BeamModel& model, const RunResults& result
                              loadCaseScale(model, results, quantity, values), width, height);
 }
 
+namespace {
+
+// The scale of a truck run's envelopes: the run's fixed scale, but a live-load run, which shows
+// no truck positions, draws its envelopes (with the lane load and the allowance, often well beyond
+// what one truck gives) to their whole extent.
+float envelopeScale(const BeamModel& model, const RunResults& results, Quantity quantity) {
+  const float scale = truckRunScale(results, quantity);
+  if (model.liveLoad.empty()) {
+    return scale;
+  }
+  return std::max(
+      {scale,
+       largestMagnitude(atStations(results, envelopeOf(results, quantity, Bound::Upper).value)),
+       largestMagnitude(atStations(results, envelopeOf(results, quantity, Bound::Lower).value))});
+}
+
+}  // namespace
+
 DisplayList drawRunEnvelope(const BeamModel& model, const RunResults& results, Quantity quantity,
                             int width, int height) {
   return drawEnvelopeDiagram(model, quantity, atStations(results, results.stationDist),
                              atStations(results, envelopeOf(results, quantity, Bound::Upper).value),
                              atStations(results, envelopeOf(results, quantity, Bound::Lower).value),
-                             truckRunScale(results, quantity), width, height);
+                             envelopeScale(model, results, quantity), width, height);
 }
 
 DisplayList drawRunDiagram(const BeamModel& model, const RunResults& results, Quantity quantity,
@@ -87,7 +105,7 @@ RunDiagrams drawRunDiagrams(const BeamModel& model, const RunResults& results, i
 
 float runDiagramScale(const BeamModel& model, const RunResults& results, Quantity quantity) {
   if (results.truckRun) {
-    return truckRunScale(results, quantity);
+    return envelopeScale(model, results, quantity);
   }
   return loadCaseScale(model, results, quantity,
                        atStations(results, stationValues(results, quantity)));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input/live_load_edits.h"
 #include "core/input/truck_commands.h"
 #include "core/text/number_parse.h"
 
@@ -87,6 +88,7 @@ TruckCountOutcome applyTruckCount(BeamModel& model, std::string_view text, int a
     clearTruck(model, t);
   }
   model.numTrucks = static_cast<int16_t>(count);
+  keepTrucksOfSeries(model);
   return {true, true, {}, count, validActiveTruck(model, activeTruck)};
 }
 

@@ -28,7 +28,8 @@ struct TruckCountOutcome {
   int activeTruck = 0;  // the active truck afterwards: 0 without trucks
 };
 
-// Applies the trucks-in-series count (0 to 40); a smaller count empties the trucks it drops.
+// Applies the trucks-in-series count (0 to 40); a smaller count empties the trucks it drops and
+// takes them out of the live-load combinations.
 TruckCountOutcome applyTruckCount(BeamModel& model, std::string_view text, int activeTruck);
 
 // The message refusing a count typed outside the table's limits.

@@ -48,6 +48,18 @@ std::string hintText(HintTarget target) {
     case HintTarget::BeamDiagram:
       return "The Beam Diagram shows the beam and all objects such as supports, loads, hinges, "
              "and truck loads.";
+    case HintTarget::LiveLoadPreset:
+      return "Choose a design code's live load: it fills the truck series, the lane load and the "
+             "dynamic load allowance.";
+    case HintTarget::LiveLoadAllowance:
+      return "The dynamic load allowance on the axles, as a fraction: 0.33 for 33 percent.";
+    case HintTarget::LiveLoadCombinations:
+      return "Each combination loads its trucks and the lane load where they make a result "
+             "worse; the worst combination governs.";
+    case HintTarget::AddCombination:
+      return "Click to add a combination.";
+    case HintTarget::RemoveCombination:
+      return "Click to remove the current combination.";
     case HintTarget::Background:
       return "";
   }

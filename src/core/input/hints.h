@@ -26,6 +26,11 @@ enum class HintTarget {
   Notes,
   TruckSeriesName,
   BeamDiagram,
+  LiveLoadPreset,
+  LiveLoadAllowance,
+  LiveLoadCombinations,
+  AddCombination,
+  RemoveCombination,
   Background,  // the window background and plain labels: clears the hint
 };
 

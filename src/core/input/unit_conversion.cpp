@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 #include "core/model/finite_numbers.h"
@@ -56,6 +57,19 @@ void convert(BeamModel& m, const Factors& f) {
     scaleItems(m.axleLoad[i], m.truckNumAxles[i], f.force);
   }
   scale(m.modulusE, f.modulus);
+  for (LiveLoadCombination& combination : m.liveLoad.combinations) {
+    scale(combination.laneLoad, f.forcePerLength);
+  }
+}
+
+// The first lane load that is no longer a finite number, as the refusal names it.
+std::optional<std::string> nonFiniteLaneLoad(const BeamModel& m) {
+  for (std::size_t i = 0; i < m.liveLoad.combinations.size(); ++i) {
+    if (!std::isfinite(m.liveLoad.combinations[i].laneLoad)) {
+      return "the lane load of combination " + std::to_string(i + 1);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,6 +88,9 @@ std::optional<std::string> unitConversionRefusal(const BeamModel& model, bool me
   BeamModel converted = model;
   convert(converted, metric ? kToMetric : kToEnglish);
   std::optional<std::string> value = nonFiniteNumber(converted);
+  if (!value) {
+    value = nonFiniteLaneLoad(converted);
+  }
   if (!value) {
     return std::nullopt;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 #include "core/model/finite_numbers.h"
 
@@ -156,6 +158,28 @@ Message hingeSpanMessage(const BeamModel& m) {
   return nullptr;
 }
 
+// The live-load model: an allowance from 0 to 1, and factors and lane loads of 0 or more, whatever
+// a file brought. The run itself refuses a truck the series does not hold.
+std::optional<std::string> liveLoadMessage(const BeamModel& m) {
+  const LiveLoadModel& live = m.liveLoad;
+  if (live.empty()) {
+    return std::nullopt;
+  }
+  if (!(live.allowance >= 0.0f && live.allowance <= 1.0f)) {
+    return "The dynamic load allowance must be a fraction from 0 to 1.";
+  }
+  for (std::size_t i = 0; i < live.combinations.size(); ++i) {
+    const LiveLoadCombination& c = live.combinations[i];
+    for (float value : {c.truckFactor, c.laneLoad, c.factor}) {
+      if (!(value >= 0.0f && std::isfinite(value))) {
+        return "Combination " + std::to_string(i + 1) + " (" + c.name +
+               ") needs factors and a lane load of zero or more.";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> validateInput(const BeamModel& model) {
@@ -176,7 +200,7 @@ std::optional<std::string> validateInput(const BeamModel& model) {
       return std::string(message);
     }
   }
-  return std::nullopt;
+  return liveLoadMessage(model);
 }
 
 }  // namespace tev

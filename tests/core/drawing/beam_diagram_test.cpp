@@ -126,6 +126,33 @@ TEST(BeamDiagram, TheActiveTrucksAxlesLiftTheBeamAndStandOnTheRoad) {
   }
 }
 
+// The lane load of the live-load model shows as a blue band along the beam with each value once;
+// combinations without a lane load draw nothing of it.
+TEST(BeamDiagram, TheLaneLoadIsABandAlongTheBeamWithItsValues) {
+  BeamModel m = beamOn({0, 10}, 10);
+  addTruck(m, {0, 4}, {1000, 2000});
+  m.forceUnit = true;
+  const DisplayList without = draw(m, {.activeTruck = 1});
+  m.liveLoad.combinations.resize(3);
+  EXPECT_EQ(draw(m, {.activeTruck = 1}), without);
+
+  m.liveLoad.combinations[0].laneLoad = 640.0f;
+  m.liveLoad.combinations[1].laneLoad = 320.0f;
+  m.liveLoad.combinations[2].laneLoad = 640.0f;
+  const DisplayList with = draw(m, {.activeTruck = 1});
+  const std::vector<std::string> shown = texts(with);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Lane load 0.64, 0.32 kN/m"), shown.end())
+      << ::testing::PrintToString(shown);
+  const auto bands = all<Rectangle>(with);
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0].pen.color, kBlue);
+  EXPECT_EQ(bands[0].corner1, (Point{900, 540}));   // 0.12 H
+  EXPECT_EQ(bands[0].corner2, (Point{8100, 630}));  // 0.14 H, the end of the beam
+  EXPECT_EQ(linesBetween(with, {900, 630}, {990, 540}), 1);
+  // Everything else is drawn as without the lane load.
+  EXPECT_EQ(with.items.size() - without.items.size(), 1u + 1u + 7200u / 90u);
+}
+
 TEST(BeamDiagram, TheReferenceLineCrossesTheWholeHeightEvenBeyondTheBeam) {
   const BeamModel m = beamOn({0, 10}, 10);
   const auto green = all<Polyline>(draw(m, {.refLinePos = 15}), kGreen);

@@ -51,6 +51,22 @@ TEST(RunDiagrams, AStaticRunShowsEachQuantityAtItsOwnScale) {
   EXPECT_GT(runDiagramScale(m, r, Quantity::Moment), 0.0f);
 }
 
+// A live-load run shows no truck positions: its envelopes, which the lane load and the allowance
+// take beyond the scale estimated from one truck, are drawn to their whole extent.
+TEST(RunDiagrams, ALiveLoadRunDrawsItsEnvelopesWhole) {
+  BeamModel m;
+  RunResults r = twoSpanRun(m, true);
+  const float fixed = r.diagramMaxMoment;
+  r.momentLower.value[3] = -3.0f * fixed;
+  EXPECT_EQ(runDiagramScale(m, r, Quantity::Moment), fixed) << "a plain truck run keeps its scale";
+  m.liveLoad.combinations.resize(1);
+  EXPECT_EQ(runDiagramScale(m, r, Quantity::Moment), 3.0f * fixed);
+  const auto blue = all<Polyline>(drawRunDiagrams(m, r, W, H).moment, kBlue);
+  ASSERT_EQ(blue.size(), 1u);
+  const auto [top, bottom] = reach(blue[0]);
+  EXPECT_EQ(std::max(kAxis - top, bottom - kAxis), 1200) << "the deepest point at 0.3 H";
+}
+
 TEST(RunDiagrams, ATruckRunShowsTheEnvelopesAtTheRunsFixedScales) {
   BeamModel m;
   const RunResults r = twoSpanRun(m, true);

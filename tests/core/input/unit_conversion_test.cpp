@@ -73,6 +73,13 @@ TEST(UnitConversion, AValueBeyondSinglePrecisionOnceConvertedRefusesTheConversio
        },
        "The load of axle 2 of truck 1 is too large once converted to metric units. The units "
        "stay as they were."},
+      {true,
+       [](BeamModel& m) {
+         m.liveLoad.combinations.resize(2);
+         m.liveLoad.combinations[1].laneLoad = 1e38f;
+       },
+       "The lane load of combination 2 is too large once converted to metric units. The units "
+       "stay as they were."},
       // The largest values that still convert, and one beyond the counts.
       {false, [](BeamModel& m) { m.sectionEnd[1] = 1.03e38f; }, std::nullopt},
       {false, [](BeamModel& m) { m.supportDist[3] = 3.4e38f; }, std::nullopt},
@@ -84,6 +91,22 @@ TEST(UnitConversion, AValueBeyondSinglePrecisionOnceConvertedRefusesTheConversio
     c.set(m);
     EXPECT_EQ(unitConversionRefusal(m, c.toMetric), c.refusal);
   }
+}
+
+// Lane loads are forces per length like the distributed loads, whatever combination holds them.
+TEST(UnitConversion, LaneLoadsConvertLikeDistributedLoads) {
+  BeamModel m;
+  initNewProject(m);
+  m.numDistLoads = 1;
+  m.distLoadMag[1] = 640.0f;
+  m.liveLoad.combinations.resize(2);
+  m.liveLoad.combinations[0].laneLoad = 640.0f;
+  convertToMetric(m);
+  EXPECT_EQ(m.liveLoad.combinations[0].laneLoad, m.distLoadMag[1]);
+  EXPECT_EQ(m.liveLoad.combinations[1].laneLoad, 0.0f);
+  convertToEnglish(m);
+  EXPECT_EQ(m.liveLoad.combinations[0].laneLoad, m.distLoadMag[1]);
+  EXPECT_NE(m.liveLoad.combinations[0].laneLoad, 640.0f) << "the factors drift";
 }
 
 TEST(UnitConversion, ASwitchConvertsOnlyWhenTheSystemChangesAndAlwaysTakesTheForceUnit) {

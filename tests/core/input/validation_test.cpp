@@ -275,6 +275,51 @@ TEST(ValidateInput, EachRuleAndItsEdges) {
   }
 }
 
+// A live-load model holds an allowance from 0 to 1 and no negative factor or lane load, whatever a
+// file brought.
+TEST(ValidateInput, LiveLoadModelRules) {
+  const auto withCombination = [](BeamModel& m) {
+    oneTruck(m, 20000.0f);
+    m.liveLoad.allowance = 0.33f;
+    m.liveLoad.combinations.push_back({"Truck + lane", {1}, 1.0f, true, 640.0f, 1.0f});
+  };
+  const std::vector<Case> cases = {
+      {"a sound model", withCombination, std::nullopt},
+      {"a lane load alone",
+       [&](BeamModel& m) {
+         withCombination(m);
+         m.liveLoad.combinations[0].trucks.clear();
+       },
+       std::nullopt},
+      {"an allowance given in percent",
+       [&](BeamModel& m) {
+         withCombination(m);
+         m.liveLoad.allowance = 33.0f;
+       },
+       "The dynamic load allowance must be a fraction from 0 to 1."},
+      {"a negative lane load",
+       [&](BeamModel& m) {
+         withCombination(m);
+         m.liveLoad.combinations[0].laneLoad = -1.0f;
+       },
+       "Combination 1 (Truck + lane) needs factors and a lane load of zero or more."},
+      {"a factor that is not a number",
+       [&](BeamModel& m) {
+         withCombination(m);
+         m.liveLoad.combinations[0].factor = std::nanf("");
+       },
+       "Combination 1 (Truck + lane) needs factors and a lane load of zero or more."},
+      {"no combination: the allowance is not read",
+       [](BeamModel& m) { m.liveLoad.allowance = 33.0f; }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BeamModel model = baseModel();
+    c.change(model);
+    EXPECT_EQ(validateInput(model), c.message);
+  }
+}
+
 TEST(ValidateInput, FirstFailingRuleWins) {
   const std::vector<Case> cases = {
       {"too few supports before every rule",

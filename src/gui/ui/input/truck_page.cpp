@@ -12,12 +12,15 @@
 
 #include "core/files/data_folder.h"
 #include "core/input/counts.h"
+#include "core/input/live_load_edits.h"
 #include "core/input/truck_commands.h"
 #include "core/text/number_text.h"
 #include "gui/ui/input/bound_field.h"
 #include "gui/ui/input/counted_table.h"
 #include "gui/ui/input/hint_tracker.h"
 #include "gui/ui/input/input_grid.h"
+#include "gui/ui/input/live_load_group.h"
+#include "gui/ui/input/page_button.h"
 
 namespace tev::gui {
 
@@ -40,13 +43,6 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
   return button;
 }
 
-QPushButton* button(const char* caption, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TruckPage::TruckPage(InputContext& context, QWidget* parent)
@@ -62,13 +58,14 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
       activeNumber_(new QLabel(this)),
       up_(arrowButton(Qt::UpArrow, "cmdTruckUp", this)),
       down_(arrowButton(Qt::DownArrow, "cmdTruckDown", this)),
-      getSeries_(button("Get Truck Series", "cmdGetTruckSeries", this)),
-      saveSeries_(button("Save Truck Series", "cmdSaveTruckSeries", this)),
+      getSeries_(pageButton("Get Truck Series", "cmdGetTruckSeries", this)),
+      saveSeries_(pageButton("Save Truck Series", "cmdSaveTruckSeries", this)),
       truckFrame_(new QGroupBox(QStringLiteral("Active Truck"), this)),
       truckName_(new BoundField(context, ValueField::TruckName, truckFrame_)),
       axles_(new CountedTable(context, InputTable::TruckAxles, truckFrame_)),
-      getTruck_(button("Get Truck", "cmdGetTruck", truckFrame_)),
-      saveTruck_(button("Save Truck", "cmdSaveTruck", truckFrame_)) {
+      getTruck_(pageButton("Get Truck", "cmdGetTruck", truckFrame_)),
+      saveTruck_(pageButton("Save Truck", "cmdSaveTruck", truckFrame_)),
+      liveLoad_(new LiveLoadGroup(context, this)) {
   seriesName_->setObjectName(QStringLiteral("txtTruckSeriesName"));
   factor_->setObjectName(QStringLiteral("txtDistributionFactor"));
   numTrucks_->setObjectName(QStringLiteral("txtNumTrucks"));
@@ -113,6 +110,7 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   layout->addLayout(series);
   layout->addLayout(seriesButtons);
   layout->addWidget(truckFrame_, 1);
+  layout->addWidget(liveLoad_, 1);
   // Keeps the series at the top while no truck shows.
   layout->addStretch(0);
 
@@ -126,6 +124,8 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   hints->add(down_, HintTarget::ActiveTruckDown);
   hints->add(getSeries_, HintTarget::GetTruckSeries);
   hints->add(saveSeries_, HintTarget::SaveTruckSeries);
+  hints->addBackground(liveLoad_);
+  liveLoad_->addHints(*hints);
 
   // Tab follows the rows: the axle count, its two buttons, then the axles.
   setTabOrder(axles_->countField(), getTruck_);
@@ -142,6 +142,11 @@ TruckPage::TruckPage(InputContext& context, QWidget* parent)
   connect(getSeries_, &QPushButton::clicked, this, &TruckPage::getTruckSeries);
   connect(saveTruck_, &QPushButton::clicked, this, &TruckPage::saveTruck);
   connect(saveSeries_, &QPushButton::clicked, this, &TruckPage::saveTruckSeries);
+  connect(liveLoad_, &LiveLoadGroup::seriesReplaced, this, [this] {
+    // A new series starts at its first truck.
+    context_.setActiveTruck(validActiveTruck(context_.model(), 1));
+    refill();
+  });
   refill();
 }
 
@@ -154,10 +159,12 @@ void TruckPage::refill() {
     context_.setActiveTruck(active);
   }
   showActiveTruck();
+  liveLoad_->refill();
 }
 
 void TruckPage::commitPending() {
   axles_->commitPending();
+  liveLoad_->commitPending();
   for (BoundField* field : {seriesName_, factor_, truckName_}) {
     if (field->hasFocus()) {
       field->store();
@@ -270,6 +277,8 @@ void TruckPage::getTruckSeries() {
 
 void TruckPage::finishLoad(const TruckReadResult& result) {
   if (result.status == TruckReadStatus::Loaded) {
+    // A smaller series than before leaves no combination naming a truck it lost.
+    keepTrucksOfSeries(context_.model());
     refill();
     context_.notifyCommitted();
   } else if (!result.message.empty()) {

@@ -19,9 +19,11 @@ namespace tev::gui {
 class BoundField;
 class CountedTable;
 class InputField;
+class LiveLoadGroup;
 
 // The Truck Configuration tab: the truck series (name, distribution factor, number of trucks),
-// the active truck with its name and axle table, and the truck and series files.
+// the active truck with its name and axle table, the truck and series files, and the live-load
+// model.
 class TruckPage : public InputPage {
   Q_OBJECT
 
@@ -33,6 +35,7 @@ class TruckPage : public InputPage {
   int currentRow() const override;
 
   CountedTable* axles() const { return axles_; }
+  LiveLoadGroup* liveLoad() const { return liveLoad_; }
 
  public Q_SLOTS:
   void activeTruckUp();
@@ -79,6 +82,7 @@ class TruckPage : public InputPage {
   CountedTable* axles_;
   QPushButton* getTruck_;
   QPushButton* saveTruck_;
+  LiveLoadGroup* liveLoad_;
 };
 
 }  // namespace tev::gui

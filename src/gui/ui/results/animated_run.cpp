@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/influence/exact_envelopes.h"
+#include "core/influence/live_load_run.h"
 #include "core/results/run_failure.h"
 
 namespace tev::gui {
@@ -61,17 +62,19 @@ AnimatedRun::Outcome AnimatedRun::run(RunResults& results) {
     const RunProgress goOn = [&](long, long) { return !stop_; };
     const RunFrames frames{[&] { return paced_ || frameWanted_.load(std::memory_order_relaxed); },
                            [&](const RunFrame& frame) { keepFrame(frame, results); }};
-    // An exact run visits no positions in steps: it reports its rows done instead of frames.
-    const RunProgress exactProgress = [&](long done, long planned) {
+    // An exact run, and the run of a live-load model, show no frames: they report the work done
+    // instead.
+    const RunProgress counted = [&](long done, long planned) {
       done_ = done;
       planned_ = planned;
       return !stop_;
     };
     try {
-      outcome.status =
-          settings_.exactEnvelopes
-              ? influence::runExactAnalysis(model_, settings_, results, exactProgress, 0)
-              : runAnalysis(model_, settings_, results, goOn, RunEngine::Fast, 1, frames);
+      outcome.status = settings_.exactEnvelopes
+                           ? influence::runExactAnalysis(model_, settings_, results, counted, 0)
+                           : influence::runSteppedAnalysis(model_, settings_, results,
+                                                           model_.liveLoad.empty() ? goOn : counted,
+                                                           RunEngine::Fast, 1, frames);
     } catch (const std::exception& failure) {
       results = RunResults{};
       outcome.status = RunStatus::Aborted;

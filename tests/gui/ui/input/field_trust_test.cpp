@@ -13,6 +13,7 @@
 
 #include "core/files/project_file.h"
 #include "core/input/input_tables.h"
+#include "core/input/live_load_edits.h"
 #include "core/input/unit_conversion.h"
 #include "core/input/value_fields.h"
 #include "gui/ui/input/input_field.h"
@@ -231,6 +232,8 @@ class FieldTrustTest : public QObject {
           const QString shown =
               name.startsWith(QLatin1String("txtNum"))
                   ? QString::number(countOf(f.model, name, active))
+              : name == QLatin1String("txtAllowance")
+                  ? QString::fromStdString(allowanceText(f.model))
                   : QString::fromStdString(valueFieldText(f.model, valueFieldOf(name), active));
           QVERIFY2(field->text() == shown,
                    qPrintable(when + QStringLiteral(": ") + what + QStringLiteral(" shows \"") +

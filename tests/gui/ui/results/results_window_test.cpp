@@ -10,13 +10,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "core/drawing/diagram_frame.h"
 #include "core/engine/analysis_run.h"
 #include "core/engine/reaction_error.h"
 #include "core/engine/stations.h"
+#include "core/influence/live_load_run.h"
 #include "core/influence/step_check_text.h"
+#include "core/model/live_load_presets.h"
 #include "core/output/results_export.h"
 #include "core/results/result_status.h"
 #include "core/results/result_tables.h"
@@ -102,6 +105,27 @@ class ResultsWindowTest : public QObject {
     QVERIFY(!w.action("mnuInitialMatrix").isEnabled());
     QVERIFY(w.action("mnuReactionError").isEnabled());
     QCOMPARE(w.status(), QString());
+  }
+
+  // A project with a live-load model runs its combinations, and the tables show the core's bounds
+  // with the combination that governs them.
+  void liveLoadRunShowsTheBoundsOfItsCombinations() {
+    BeamModel model = example("three-span-girder-us.dat");
+    applyLiveLoadPreset(model, LiveLoadPreset::Hl93);
+    ResultsWindowFixture w(model);
+    QVERIFY(w.form.runAnalysis());
+    RunResults expected;
+    QCOMPARE(influence::runSteppedAnalysis(w.model, defaultRun(w.model), expected),
+             RunStatus::Completed);
+    QCOMPARE(w.form.results(), expected);
+    const std::vector<int16_t>& governing = expected.momentUpper.combination;
+    QVERIFY(std::any_of(governing.begin(), governing.end(), [](int16_t c) { return c > 0; }));
+    for (const Quantity q : kQuantities) {
+      const ResultTable table = boundResultTable(q, initialBound(q), w.model, expected);
+      QVERIFY(shownTable(w.grid(q)).heading == table.heading);
+      QVERIFY(shownTable(w.grid(q)).rows == table.rows);
+    }
+    QVERIFY(w.prompter.messages.isEmpty());
   }
 
   // Escape stops the run wherever the keyboard focus is: here it is pressed in a field of
