@@ -217,7 +217,7 @@ class LiveLoadGroupTest : public QObject {
     Window w;
     QVERIFY(w.open());
     w.choose(LiveLoadPreset::Hl93);
-    test::InputWindowFixture::whenDialogShows([](QDialog& d) {
+    w.prompter.dialogActs.enqueue([](QDialog& d) {
       d.findChild<QRadioButton*>(QStringLiteral("optKilo"))->setChecked(true);
       d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
