@@ -8,6 +8,7 @@
 #include "core/drawing/run_diagrams.h"
 #include "core/engine/analysis_run.h"
 #include "core/engine/stations.h"
+#include "core/influence/live_load_run.h"
 #include "core/input/validation.h"
 #include "core/results/run_failure.h"
 #include "core/text/number_text.h"
@@ -44,8 +45,9 @@ std::optional<LiveResults> computeLiveResults(const BeamModel& model, const RunS
   live.increment = liveIncrement(model, run);
   const RunSettings settings{live.increment, live.increment, false};
   try {
-    const RunStatus status =
-        runAnalysis(model, settings, live.results, progress, RunEngine::Fast, liveRunThreads());
+    // A live-load model's lane loads and combinations come in as in the Results Window.
+    const RunStatus status = influence::runSteppedAnalysis(model, settings, live.results, progress,
+                                                           RunEngine::Fast, liveRunThreads());
     if (status == RunStatus::Aborted) {
       return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "core/drawing/run_diagrams.h"
 #include "core/engine/analysis_run.h"
 #include "core/engine/stations.h"
+#include "core/influence/live_load_run.h"
 #include "drawing/list_queries.h"
 #include "engine/beam_fixtures.h"
 
@@ -63,6 +64,24 @@ TEST(LiveResults, DiagramsAreTheResultsWindowsAfterTheSameRun) {
     EXPECT_EQ(texts(drawLiveDiagram(*live, Quantity::Moment, W, H)),
               std::vector<std::string>{"MOMENT" + kind});
   }
+}
+
+// A live-load model's lane load and combinations are in the pane's envelopes, as in the window's.
+TEST(LiveResults, ALiveLoadModelIsRunWithItsCombinations) {
+  BeamModel m = twoSpans(true);
+  m.liveLoad.allowance = 0.33f;
+  m.liveLoad.combinations.push_back({"Truck + lane", {1}, 1.0f, true, 9000.0f, 1.0f});
+  const RunSettings run{1.0f, 1.0f};
+  const auto live = computeLiveResults(m, run, kAlways);
+  ASSERT_TRUE(live.has_value());
+  EXPECT_EQ(live->message, "");
+
+  RunResults results;
+  ASSERT_EQ(influence::runSteppedAnalysis(m, run, results), RunStatus::Completed);
+  EXPECT_EQ(live->results.momentLower.value, results.momentLower.value);
+  EXPECT_EQ(live->results.momentLower.combination, results.momentLower.combination);
+  EXPECT_EQ(drawLiveDiagram(*live, Quantity::Moment, W, H),
+            drawRunDiagrams(m, results, W, H).moment);
 }
 
 TEST(LiveResults, AModelThatFailsValidationGivesTheFirstFailedRulesMessage) {
