@@ -22,6 +22,10 @@ RowInfluence rowInfluence(const InfluenceBasis& basis, const RunResults& results
     row.frontAxlePos = envelope.pos[index];
     row.byTruck = truckValue(row.line, basis.model(), row.truck, row.direction, row.frontAxlePos);
   }
+  if (!basis.model().liveLoad.empty() && envelope.combination[index] > 0) {
+    row.combination = envelope.combination[index];
+    row.byLiveLoad = static_cast<double>(envelope.value[index]) - row.fixed - row.byTruck;
+  }
   return row;
 }
 

@@ -19,8 +19,12 @@ struct RowInfluence {
   float frontAxlePos = 0.0f;
   double fixed = 0.0;    // the value of the fixed loads alone
   double byTruck = 0.0;  // the truck's axle loads times the line under them
+  // A live-load bound: the combination behind it (from 1), and what its factors, allowance and
+  // lane load add to the truck's value.
+  int combination = 0;
+  double byLiveLoad = 0.0;
 
-  double value() const { return fixed + byTruck; }
+  double value() const { return fixed + byTruck + byLiveLoad; }
 };
 
 // Row `index` of the table of `quantity` (results of a run on basis.model()): after a truck run

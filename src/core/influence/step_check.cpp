@@ -52,6 +52,10 @@ std::array<StepCheck, 2> checkRowWithin(const InfluenceBasis& basis, const RunRe
 
 }  // namespace
 
+bool stepCheckApplies(const BeamModel& model, const RunResults& results) {
+  return results.truckRun && model.liveLoad.empty();
+}
+
 Target rowTarget(const RunResults& results, Quantity quantity, int index) {
   Target target;
   target.quantity = quantity;
@@ -65,7 +69,7 @@ Target rowTarget(const RunResults& results, Quantity quantity, int index) {
 
 std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults& results,
                                   Quantity quantity, int index) {
-  if (!results.truckRun) {
+  if (!stepCheckApplies(basis.model(), results)) {
     return {};
   }
   return checkRowWithin(basis, results, quantity, index, roundingOf(results, quantity));
@@ -74,7 +78,7 @@ std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults&
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,
                                  const std::function<bool(long done, long rows)>& rowDone,
                                  int threads) {
-  if (!results.truckRun) {
+  if (!stepCheckApplies(basis.model(), results)) {
     return {};
   }
   struct Row {

@@ -23,11 +23,16 @@ struct StepCheck {
   bool operator==(const StepCheck&) const = default;
 };
 
+// Whether the run's bounds are those the check measures: a truck run without a live-load model.
+// A live-load model's bounds hold factors and lane loads that no single truck position reaches;
+// its exact envelopes give the true extremes.
+bool stepCheckApplies(const BeamModel& model, const RunResults& results);
+
 // The target of row `index` of a table of a truck run: a support for reactions, else a station.
 Target rowTarget(const RunResults& results, Quantity quantity, int index);
 
 // Both bounds of one row of a truck run (results of runAnalysis on basis.model()); nothing to
-// check (every shortfall 0) after a run without trucks.
+// check (every shortfall 0) where stepCheckApplies does not.
 std::array<StepCheck, 2> checkRow(const InfluenceBasis& basis, const RunResults& results,
                                   Quantity quantity, int index);
 
@@ -41,9 +46,9 @@ struct WorstRow {
   bool operator==(const WorstRow&) const = default;
 };
 
-// Checks every row of every quantity of a truck run (none after a run without trucks); the worst
-// row of each quantity in the order of the result tabs (of equal shortfalls the first row, Upper
-// before Lower). The rows are shared among `threads` threads (0: one per processor core).
+// Checks every row of every quantity of a truck run (none where stepCheckApplies does not); the
+// worst row of each quantity in the order of the result tabs (of equal shortfalls the first row,
+// Upper before Lower). The rows are shared among `threads` threads (0: one per processor core).
 // `rowDone`, when given, is told on the calling thread how many rows are done and stops the check
 // by answering false (the result is then empty).
 std::array<WorstRow, 5> checkRun(const InfluenceBasis& basis, const RunResults& results,

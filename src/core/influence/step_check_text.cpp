@@ -85,6 +85,9 @@ std::string stepCheckText(const BeamModel& model, const RunResults& results, Qua
 std::string stepCheckSummary(const BeamModel& model, const RunResults& results, Quantity quantity,
                              const WorstRow& worst) {
   const std::string head = "Sweep-step check, " + quantityName(quantity) + ": ";
+  if (!model.liveLoad.empty()) {
+    return head + "not made for a live-load model; its exact envelopes give the true extremes.";
+  }
   if (worst.check.shortfall <= 0.0) {
     return head + "no bound falls short of what the trucks reach between the steps.";
   }
@@ -119,6 +122,18 @@ std::string rowValueText(const BeamModel& model, const RunResults& results, Boun
   if (!results.truckRun) {
     return head + " (fixed loads)";
   }
+  if (row.combination > 0) {
+    const std::string& name =
+        model.liveLoad.combinations[static_cast<std::size_t>(row.combination - 1)].name;
+    std::string text = head + " (fixed loads " + valueWithUnit(model, quantity, row.fixed) +
+                       " + combination \"" + name + "\" " +
+                       valueWithUnit(model, quantity, row.byTruck + row.byLiveLoad);
+    if (row.truck > 0) {
+      text += ", of which its truck on the line " + valueWithUnit(model, quantity, row.byTruck) +
+              " before the combination's factors";
+    }
+    return text + ")";
+  }
   if (row.truck == 0) {
     return head + " (fixed loads alone: no position of the run's trucks gives " +
            (bound == Bound::Upper ? "more)" : "less)");
@@ -129,6 +144,9 @@ std::string rowValueText(const BeamModel& model, const RunResults& results, Boun
 
 std::string rowCheckText(const BeamModel& model, const RunResults& results, Quantity quantity,
                          Bound bound, int index, const StepCheck& check) {
+  if (!model.liveLoad.empty()) {
+    return kLiveLoadNotChecked;
+  }
   return "Sweep-step check: " + stepCheckText(model, results, quantity, index, bound, check);
 }
 

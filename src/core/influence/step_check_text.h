@@ -53,6 +53,9 @@ std::string rowCheckText(const BeamModel& model, const RunResults& results, Quan
                          Bound bound, int index, const StepCheck& check);
 inline constexpr const char* kRowCheckPending =
     "Sweep-step check: searching every front-axle position of every truck...";
+inline constexpr const char* kLiveLoadNotChecked =
+    "Sweep-step check: not made for a live-load model, whose bounds add factors and lane loads to "
+    "the trucks; its exact envelopes give the true extremes.";
 inline constexpr const char* kNothingToCheck =
     "Sweep-step check: nothing to check, a run without trucks moves no truck in steps.";
 

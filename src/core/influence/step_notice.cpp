@@ -25,6 +25,9 @@ std::optional<std::string> stepShortfallNotice(const BeamModel& model, const Run
   if (!results.truckRun || results.exactEnvelopes) {
     return std::nullopt;
   }
+  if (!model.liveLoad.empty()) {
+    return std::string(kLiveLoadNotice);
+  }
   std::string text;
   for (std::size_t k = 0; k < kQuantities.size(); ++k) {
     const Quantity quantity = kQuantities[k];

@@ -7,6 +7,9 @@
 
 #include "core/engine/analysis_run.h"
 #include "core/influence/exact_envelopes.h"
+#include "core/influence/live_load_run.h"
+#include "core/influence/row_influence.h"
+#include "core/influence/step_check_text.h"
 #include "engine/beam_fixtures.h"
 
 namespace tev::influence {
@@ -40,6 +43,36 @@ TEST_F(SteppedSpan, NamesEveryQuantityThatFallsShortAndOnlyThose) {
   EXPECT_NE(notice->find("\nMoment: the Upper Bound at "), std::string::npos) << *notice;
   EXPECT_NE(notice->find(" falls short by "), std::string::npos);
   EXPECT_EQ(notice->find("Reaction:"), std::string::npos) << *notice;
+}
+
+// A live-load model's bounds hold factors and lane loads that no truck position reaches alone:
+// the check measures none of them and says so, and the view explains a bound by its combination.
+TEST_F(SteppedSpan, ALiveLoadRunIsNotMeasuredAgainstItsTrucksAndSaysSo) {
+  model.liveLoad.allowance = 0.33f;
+  model.liveLoad.combinations.push_back({"Truck + lane", {1}, 1.0f, true, 500.0f, 0.9f});
+  RunResults live;
+  ASSERT_EQ(runSteppedAnalysis(model, settings, live), RunStatus::Completed);
+  const auto basisOfLive = InfluenceBasis::of(model);
+  ASSERT_TRUE(basisOfLive.has_value());
+
+  const auto worst = checkRun(*basisOfLive, live);
+  for (const WorstRow& row : worst) {
+    EXPECT_EQ(row.check.shortfall, 0.0);
+  }
+  EXPECT_EQ(stepShortfallNotice(model, live, worst), std::string(kLiveLoadNotice));
+  EXPECT_EQ(stepCheckSummary(model, live, Quantity::Moment, worst[2]),
+            "Sweep-step check, Moment: not made for a live-load model; its exact envelopes give "
+            "the true extremes.");
+
+  const int middle = (live.numStations + 1) / 2;
+  const RowInfluence row = rowInfluence(*basisOfLive, live, Quantity::Moment, Bound::Upper, middle);
+  EXPECT_EQ(rowCheckText(model, live, Quantity::Moment, Bound::Upper, middle, {}),
+            kLiveLoadNotChecked);
+  ASSERT_EQ(row.combination, 1);
+  EXPECT_NEAR(row.value(), live.momentUpper.value[middle], 1e-3);
+  const std::string text = rowValueText(model, live, Bound::Upper, row);
+  EXPECT_NE(text.find("+ combination \"Truck + lane\" "), std::string::npos) << text;
+  EXPECT_NE(text.find(", of which its truck on the line "), std::string::npos) << text;
 }
 
 // The rule is the shortfall against the peak of its bound, strictly more than 0.5 %.
