@@ -201,6 +201,12 @@ class Agreement {
           EXPECT_EQ(truck["name"],
                     j_["model"]["truckSeries"]["trucks"][truck["number"].get<int>() - 1]["name"]);
         }
+        // A live-load model's export names the governing combination in a column of its own.
+        if (row.contains("combination")) {
+          const Json& combination = row["combination"];
+          expected.push_back(combination.is_null() ? std::string(kNoTruckName)
+                                                   : combination["name"].get<std::string>());
+        }
         EXPECT_EQ(csv_[first + i], expected) << table.title << " row " << i + 1;
       }
     }
