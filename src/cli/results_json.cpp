@@ -70,6 +70,27 @@ Json trucksOf(const BeamModel& m) {
           {"trucks", trucks}};
 }
 
+// The live-load model as the project holds it; lane loads per length like the distributed loads.
+Json liveLoadOf(const LiveLoadModel& live) {
+  Json combinations = Json::array();
+  int number = 0;
+  for (const LiveLoadCombination& c : live.combinations) {
+    combinations.push_back({{"number", ++number},
+                            {"name", c.name},
+                            {"trucks", c.trucks},
+                            {"truckFactor", exact(c.truckFactor)},
+                            {"allowanceApplies", c.allowance},
+                            {"laneLoad", exact(c.laneLoad)},
+                            {"factor", exact(c.factor)},
+                            {"appliesTo", c.region == LiveLoadRegion::Everywhere
+                                              ? "everywhere"
+                                              : "negativeMomentAndInteriorReactions"}});
+  }
+  return {{"preset", live.preset},
+          {"allowance", exact(live.allowance)},
+          {"combinations", combinations}};
+}
+
 Json modelOf(const BeamModel& m) {
   Json supports = Json::array(), sections = Json::array(), hinges = Json::array(),
        pointLoads = Json::array(), distLoads = Json::array();
@@ -101,17 +122,22 @@ Json modelOf(const BeamModel& m) {
                          {"rightEnd", exact(m.distLoadRight[i])},
                          {"magnitude", exact(m.distLoadMag[i])}});
   }
-  return {{"structureId", m.structureId},
-          {"description", m.projectDescription},
-          {"notes", m.projectNotes},
-          {"modulusOfElasticity", exact(m.modulusE)},
-          {"includeWeight", m.includeWeight},
-          {"supports", supports},
-          {"sections", sections},
-          {"hinges", hinges},
-          {"pointLoads", pointLoads},
-          {"distributedLoads", distLoads},
-          {"truckSeries", m.numTrucks > 0 ? trucksOf(m) : Json(nullptr)}};
+  Json model = {{"structureId", m.structureId},
+                {"description", m.projectDescription},
+                {"notes", m.projectNotes},
+                {"modulusOfElasticity", exact(m.modulusE)},
+                {"includeWeight", m.includeWeight},
+                {"supports", supports},
+                {"sections", sections},
+                {"hinges", hinges},
+                {"pointLoads", pointLoads},
+                {"distributedLoads", distLoads},
+                {"truckSeries", m.numTrucks > 0 ? trucksOf(m) : Json(nullptr)}};
+  // Only a project with a live-load model has one: other documents stay as they were.
+  if (!m.liveLoad.empty()) {
+    model["liveLoad"] = liveLoadOf(m.liveLoad);
+  }
+  return model;
 }
 
 Json fixedLoadResultsOf(const BeamModel& m, const RunResults& r) {

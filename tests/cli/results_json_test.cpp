@@ -258,6 +258,16 @@ TEST_F(ResultsJson, AgreesWithTheExportToItsDigits) {
     ASSERT_FALSE(loadValidProject(project[0], false, ignored, model).has_value());
     Agreement(json, csvRecords(readBytes(dir_ / "out.csv")), model.forceUnit).check();
     EXPECT_EQ(json["units"]["force"], model.unitSystem ? "N" : "lbf");
+    // The live-load model only where the project has one, each combination as it holds it.
+    ASSERT_EQ(json["model"].contains("liveLoad"), !model.liveLoad.empty());
+    for (std::size_t c = 0; c < model.liveLoad.combinations.size(); ++c) {
+      const LiveLoadCombination& held = model.liveLoad.combinations[c];
+      const Json& shown = json["model"]["liveLoad"]["combinations"][c];
+      EXPECT_EQ(shown["name"], held.name);
+      EXPECT_EQ(shown["trucks"].get<std::vector<int>>(), held.trucks);
+      EXPECT_EQ(shown["laneLoad"].get<float>(), held.laneLoad);
+      EXPECT_EQ(shown["appliesTo"] == "everywhere", held.region == LiveLoadRegion::Everywhere);
+    }
   }
 }
 
