@@ -70,7 +70,7 @@ std::vector<int> numbered(int first, int last) {
   return trucks;
 }
 
-// The design truck of the LRFD specifications, with the variable rear spacing of 14 to 30 ft
+// The LRFD design truck, with the variable rear spacing of 14 to 30 ft
 // (4.3 to 9.0 m) in nine steps; the design tandem; and two design trucks one behind the other at
 // headways of 50 ft (15 m) and more, with 14 ft (4.3 m) spacings.
 void fillHl93(BeamModel& model) {

@@ -85,7 +85,7 @@ TEST_P(Presets, Hl93HoldsTheLibrarysTrucksTandemAndPairsWithTheLaneLoad) {
   EXPECT_FLOAT_EQ(model.axleDist[27][4] - model.axleDist[27][3], metric ? 100.0f : 300.0f);
   EXPECT_EQ(model.axleLoad[27][6], pairs.axleLoad[1][6]);
 
-  // 0.64 kip/ft, or 9.3 N/mm in the specifications' SI edition.
+  // 0.64 kip/ft, or 9.3 N/mm in the LRFD code's SI edition.
   const float lane = metric ? 9300.0f : 640.0f;
   const std::vector<LiveLoadCombination> expected{
       {"Design truck + lane", range(1, 9), 1.0f, true, lane, 1.0f, LiveLoadRegion::Everywhere},
