@@ -3,129 +3,29 @@
 // benchmark workloads and the shipped examples. A faster engine must give exactly these.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <functional>
-#include <ostream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "core/engine/analysis_run.h"
-#include "core/engine/stations.h"
-#include "core/files/project_file.h"
+#include "golden_runs.h"
 #include "workloads.h"
 
 namespace tev {
 namespace {
 
-// FNV-1a over the bytes of every element, and the element count.
-template <typename T>
-std::string fingerprint(const std::vector<T>& values) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const T& v : values) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    for (unsigned char b : bytes) {
-      hash = (hash ^ b) * 1099511628211ull;
-    }
-  }
-  std::ostringstream out;
-  out << values.size() << " " << std::hex << hash;
-  return out.str();
-}
-
-// One line per list of the results: "<case> <list> <count> <hash>".
-std::vector<std::string> fingerprintLines(const std::string& name, const RunResults& r) {
-  std::vector<std::string> lines;
-  const auto add = [&](const std::string& list, const std::string& print) {
-    lines.push_back(name + " " + list + " " + print);
-  };
-  add("stations", fingerprint(r.stationDist));
-  add("shear", fingerprint(r.shear));
-  add("moment", fingerprint(r.moment));
-  add("deflection", fingerprint(r.deflection));
-  add("rotation", fingerprint(r.rotation));
-  add("maxReactionError", fingerprint(r.maxReactionError));
-  const std::pair<const char*, const Envelope*> bounds[] = {
-      {"reactionUpper", &r.reactionUpper},     {"reactionLower", &r.reactionLower},
-      {"shearUpper", &r.shearUpper},           {"shearLower", &r.shearLower},
-      {"momentUpper", &r.momentUpper},         {"momentLower", &r.momentLower},
-      {"deflectionUpper", &r.deflectionUpper}, {"deflectionLower", &r.deflectionLower},
-      {"rotationUpper", &r.rotationUpper},     {"rotationLower", &r.rotationLower}};
-  for (const auto& [bound, e] : bounds) {
-    add(std::string(bound) + ".value", fingerprint(e->value));
-    add(std::string(bound) + ".pos", fingerprint(e->pos));
-    add(std::string(bound) + ".dir", fingerprint(e->dir));
-    add(std::string(bound) + ".truck", fingerprint(e->truck));
-  }
-  return lines;
-}
-
-const std::string kGoldenFile =
-    std::string(TEV_SOURCE_DIR) + "/tests/core/engine/golden/fast_runs.txt";
-
-std::vector<std::string> goldenLines(const std::string& name) {
-  std::ifstream in(kGoldenFile);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(name + " ", 0) == 0) {
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
-
-BeamModel example(const char* file) {
-  BeamModel model;
-  const auto read = readProjectFile(std::string(TEV_SOURCE_DIR) + "/examples/" + file, model);
-  EXPECT_EQ(read.status, ProjectReadStatus::Loaded) << file;
-  return model;
-}
-
-struct Case {
-  const char* name;
-  std::function<BeamModel()> model;
-  // 0: the model's minimum increment; below 0: its default increment.
-  float increment;
-  int threads;
-  bool heavy = false;  // minutes under the address sanitizer
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.name;
-}
+using golden::Case;
+using golden::example;
 
 class FastPathGolden : public testing::TestWithParam<Case> {};
 
-// The heaviest workload takes minutes under the address sanitizer; the optimised build runs it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST_P(FastPathGolden, GivesTheSameBitsAsBefore) {
   const Case& c = GetParam();
-  if (kSanitized && c.heavy) {
+  if (golden::kSanitized && c.heavy) {
     GTEST_SKIP() << "the heaviest workload runs in the optimised build";
   }
   const BeamModel model = c.model();
-  RunSettings settings;
-  settings.graphIncrement = c.increment > 0    ? c.increment
-                            : c.increment == 0 ? minimumIncrement(model)
-                                               : defaultIncrement(model);
-  settings.truckIncrement = settings.graphIncrement;
   RunResults results;
-  ASSERT_EQ(runAnalysis(model, settings, results, {}, RunEngine::Fast, c.threads),
-            RunStatus::Completed);
-  const std::vector<std::string> actual = fingerprintLines(c.name, results);
-  std::string all;
-  for (const std::string& line : actual) {
-    all += line + "\n";
-  }
-  EXPECT_EQ(actual, goldenLines(c.name)) << "now:\n" << all;
+  ASSERT_EQ(
+      runAnalysis(model, golden::settingsOf(c, model), results, {}, RunEngine::Fast, c.threads),
+      RunStatus::Completed);
+  golden::expectGolden("tests/core/engine/golden/fast_runs.txt", c.name, results);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"girder", [] { return example("three-span-girder-us.dat"); }, -1.0f, 1},
                     Case{"girder_min", [] { return example("three-span-girder-us.dat"); }, 0.0f,
                          2}),
-    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+    golden::caseName);
 
 }  // namespace
 }  // namespace tev
