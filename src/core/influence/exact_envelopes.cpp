@@ -1,10 +1,12 @@
 #include "core/influence/exact_envelopes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -99,6 +101,15 @@ double fixedOf(const StationValues& fixed, const RunResults& results, const Row&
 struct Facings {
   std::vector<TruckFacing> facing;
   std::vector<std::vector<Crossing>> crossings;
+
+  const TruckFacing& of(int truck, Direction direction) const {
+    for (const TruckFacing& f : facing) {
+      if (f.truck == truck && f.direction == direction) {
+        return f;
+      }
+    }
+    throw std::logic_error("a truck found facing a way it is not driven");
+  }
 };
 
 Facings facingsOf(const BeamModel& model, const std::vector<double>& breaks) {
@@ -114,6 +125,12 @@ Facings facingsOf(const BeamModel& model, const std::vector<double>& breaks) {
   }
   return all;
 }
+
+// Row groups go to the threads in runs of this many neighbours. A station's extremes are mostly
+// reached where those of the station before it are: each group but the first of a run is told
+// those positions, so that its search knows early what it has to beat. What a group is told does
+// not depend on the number of threads.
+constexpr std::size_t kRunOfGroups = 8;
 
 // The run places each axle at a single-precision distance, so a truck named at a position stands
 // a hair off the rigid truck, and beside a kink or a jump of the line that can give a hair more
@@ -229,19 +246,24 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
   }
   const Facings facings = facingsOf(model, basis->breaks());
   const std::vector<std::vector<Row>> groups = rowGroups(model, results);
-  const auto work = [&](std::size_t g) {
+  // Where the trucks reached the extremes of the group before, in the same run.
+  const auto work = [&](std::size_t g, std::vector<Reach>& last) {
     const std::vector<Row>& rows = groups[g];
     std::vector<Target> targets;
     std::vector<InfluenceLine> lines;
     std::vector<const InfluenceLine*> pointers;
     for (const Row& row : rows) {
       targets.push_back(targetOf(results, row));
-      lines.push_back(basis->line(targets.back()));
     }
+    basis->lines(targets, lines);
     for (const InfluenceLine& line : lines) {
       pointers.push_back(&line);
     }
     LineGroupScan scan(pointers);
+    for (const Reach& reach : last) {
+      scan.expect(facings.of(reach.truck, reach.direction), reach.frontAxlePos);
+    }
+    last.clear();
     std::vector<Crossing> merged;
     for (std::size_t f = 0; f < facings.facing.size(); ++f) {
       scan.scan(facings.facing[f], crossingsWith(facings.facing[f], facings.crossings[f],
@@ -249,6 +271,11 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
     }
     for (std::size_t k = 0; k < rows.size(); ++k) {
       Reaches reaches = scan.reaches(static_cast<int>(k));
+      for (const Reach& reach : {reaches.largest, reaches.smallest}) {
+        if (reach.truck != 0) {
+          last.push_back(reach);
+        }
+      }
       for (Reach* reach : {&reaches.largest, &reaches.smallest}) {
         placedBeside(lines[k], model, *reach, reach == &reaches.largest ? 1.0 : -1.0);
       }
@@ -258,7 +285,24 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
       settle(results.*lower, rows[k].index, alone, reaches.smallest, false);
     }
   };
-  if (!shareRows(groups.size(), threads, work, progress)) {
+  // Progress is told group by group, on the calling thread only.
+  const std::thread::id caller = std::this_thread::get_id();
+  const auto total = static_cast<long>(groups.size());
+  std::atomic<long> done{0};
+  std::atomic<bool> stopped{false};
+  const auto runOfGroups = [&](std::size_t run) {
+    std::vector<Reach> last;
+    const std::size_t end = std::min(groups.size(), (run + 1) * kRunOfGroups);
+    for (std::size_t g = run * kRunOfGroups; g < end && !stopped; ++g) {
+      work(g, last);
+      const long finished = ++done;
+      if (progress && std::this_thread::get_id() == caller && !progress(finished, total)) {
+        stopped = true;
+      }
+    }
+  };
+  const std::size_t runs = (groups.size() + kRunOfGroups - 1) / kRunOfGroups;
+  if (!shareRows(runs, threads, runOfGroups, [&](long, long) { return !stopped; }) || stopped) {
     return false;
   }
   estimateErrors(model, system, results);

@@ -181,19 +181,37 @@ InfluenceBasis::InfluenceBasis(const BeamModel& model)
 }
 
 InfluenceLine InfluenceBasis::line(const Target& target) const {
-  if (target.quantity == Quantity::Reaction &&
-      !(target.support >= 1 && target.support <= model_.numSupports)) {
-    throw std::invalid_argument("the beam has no support " + std::to_string(target.support));
+  std::vector<InfluenceLine> out;
+  lines({&target, 1}, out);
+  return std::move(out[0]);
+}
+
+void InfluenceBasis::lines(std::span<const Target> targets, std::vector<InfluenceLine>& out) const {
+  // A target's station is a break of its line, where the beam has none there.
+  const auto ownBreak = [&](const Target& target) -> std::optional<double> {
+    const bool inside = atTarget(target, target.at) && target.at > 0.0f &&
+                        target.at < model_.beamLength() &&
+                        !std::binary_search(breaks_.begin(), breaks_.end(), target.at);
+    return inside ? std::optional<double>(target.at) : std::nullopt;
+  };
+  for (const Target& target : targets) {
+    if (target.quantity == Quantity::Reaction &&
+        !(target.support >= 1 && target.support <= model_.numSupports)) {
+      throw std::invalid_argument("the beam has no support " + std::to_string(target.support));
+    }
+    if (ownBreak(target) != ownBreak(targets[0])) {
+      throw std::invalid_argument("lines built together must share their breaks");
+    }
   }
-  InfluenceLine line;
-  line.target_ = target;
-  line.length_ = model_.beamLength();
-  line.breaks_ = breaks_;
-  if (atTarget(target, target.at) && target.at > 0.0f && target.at < line.length_) {
-    line.breaks_.insert(
-        std::upper_bound(line.breaks_.begin(), line.breaks_.end(), static_cast<double>(target.at)),
-        target.at);
-    line.breaks_.erase(std::unique(line.breaks_.begin(), line.breaks_.end()), line.breaks_.end());
+  out.resize(targets.size());
+  if (targets.empty()) {
+    return;
+  }
+  const Target& first = targets[0];
+  std::vector<double>& breaks = out[0].breaks_;
+  breaks = breaks_;
+  if (const std::optional<double> at = ownBreak(first)) {
+    breaks.insert(std::upper_bound(breaks.begin(), breaks.end(), *at), *at);
   }
   // By superposition: the weight of each unknown in the target's value, and the unit force's
   // own share, which alone depends on where it stands relative to the target. Deflection and
@@ -201,32 +219,39 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
   // whatever the number of sections.
   const int n = system_.size;
   const int ns = model_.numSupports;
-  const bool bending =
-      target.quantity == Quantity::Deflection || target.quantity == Quantity::Rotation;
+  const auto bends = [](const Target& t) {
+    return t.quantity == Quantity::Deflection || t.quantity == Quantity::Rotation;
+  };
+  const bool bending = std::any_of(targets.begin(), targets.end(), bends);
   const AxleKernelTable kernels(bending ? unloaded_ : unsupported_, system_.flexStep,
-                                {bending ? static_cast<double>(target.at) : 0.0});
-  const double scale = target.quantity == Quantity::Deflection ? deflectionScale(unloaded_)
-                                                               : rotationScale(unloaded_);
+                                {bending ? static_cast<double>(first.at) : 0.0});
   // The unknowns of the beam without supports: A, B, then the hinge kinks.
   std::vector<double> unknown(static_cast<std::size_t>(n - ns) + 1, 0.0);
-  const auto own = [&](double a) {
+  const double deflection = deflectionScale(unloaded_);
+  const double rotation = rotationScale(unloaded_);
+  const auto own = [&](const Target& target, double a) {
     if (target.quantity == Quantity::Reaction) {
       return 0.0;  // a reaction is an unknown alone
     }
-    if (!bending) {
+    if (!bends(target)) {
       return valueOf(unsupported_, system_.flexStep, target, unknown, unitForceAt(a));
     }
     const int segment = kernels.segment(a);
-    return target.quantity == Quantity::Deflection ? -scale * kernels.g(0, a, segment)
-                                                   : -scale * kernels.gSlope(0, a, segment);
+    return target.quantity == Quantity::Deflection ? -deflection * kernels.g(0, a, segment)
+                                                   : -rotation * kernels.gSlope(0, a, segment);
   };
-  std::vector<double> weight(static_cast<std::size_t>(n) + 1, 0.0);
-  if (target.quantity == Quantity::Reaction) {
-    weight[target.support] = 1.0;
-  } else {
+  std::vector<std::vector<double>> weights(targets.size(),
+                                           std::vector<double>(static_cast<std::size_t>(n) + 1));
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    const Target& target = targets[t];
+    std::vector<double>& weight = weights[t];
+    if (target.quantity == Quantity::Reaction) {
+      weight[target.support] = 1.0;
+      continue;
+    }
     // A reaction counts as an upward force where the unit force pushes down.
     for (int j = 1; j <= ns; ++j) {
-      weight[j] = -own(model_.supportDist[j]);
+      weight[j] = -own(target, model_.supportDist[j]);
     }
     for (int m = ns + 1; m <= n; ++m) {
       unknown[m - ns] = 1.0;
@@ -234,41 +259,55 @@ InfluenceLine InfluenceBasis::line(const Target& target) const {
       unknown[m - ns] = 0.0;
     }
   }
-  line.pieces_.reserve(line.breaks_.size() - 1);
-  for (std::size_t k = 0; k + 1 < line.breaks_.size(); ++k) {
-    const double lo = line.breaks_[k];
-    const Samples samples = samplePositions(lo, line.breaks_[k + 1]);
-    const std::span<const double> at = samples.positions();
-    std::array<double, 4> values{};
-    for (std::size_t i = 0; i < at.size(); ++i) {
-      values[i] = own(at[i]);
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    InfluenceLine& line = out[t];
+    line.target_ = targets[t];
+    line.length_ = model_.beamLength();
+    if (t > 0) {
+      line.breaks_ = breaks;
     }
-    Cubic piece = interpolate(at, std::span<const double>(values.data(), at.size()), lo);
+    line.pieces_.clear();
+    line.onTarget_ = 0.0;
+  }
+  for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+    const double lo = breaks[k];
+    const Samples samples = samplePositions(lo, breaks[k + 1]);
+    const std::span<const double> at = samples.positions();
     // The unknowns of one piece of the beam share their origin: summed there, then moved once.
     const std::vector<Cubic>& unknowns = unknowns_[pieceAt(breaks_, lo)];
-    Cubic weighted{unknowns[1].origin, {}};
-    for (int m = 1; m <= n; ++m) {
-      for (std::size_t p = 0; p < 4; ++p) {
-        weighted.c[p] += weight[m] * unknowns[m].c[p];
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      std::array<double, 4> values{};
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        values[i] = own(targets[t], at[i]);
       }
+      Cubic piece = interpolate(at, std::span<const double>(values.data(), at.size()), lo);
+      Cubic weighted{unknowns[1].origin, {}};
+      for (int m = 1; m <= n; ++m) {
+        for (std::size_t p = 0; p < 4; ++p) {
+          weighted.c[p] += weights[t][m] * unknowns[m].c[p];
+        }
+      }
+      piece += weighted;
+      out[t].pieces_.push_back(piece);
     }
-    piece += weighted;
-    line.pieces_.push_back(piece);
   }
-  if (atTarget(target, target.at)) {
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    const Target& target = targets[t];
+    if (!atTarget(target, target.at)) {
+      continue;
+    }
     // The force on the target itself, by the same superposition.
     const double a = target.at;
     const std::vector<Cubic>& unknowns =
         unknowns_[std::min(pieceAt(breaks_, a), unknowns_.size() - 1)];
-    double on = own(a);
+    double on = own(target, a);
     for (int m = 1; m <= n; ++m) {
-      if (weight[m] != 0.0) {
-        on += weight[m] * unknowns[m].at(a);
+      if (weights[t][m] != 0.0) {
+        on += weights[t][m] * unknowns[m].at(a);
       }
     }
-    line.onTarget_ = on;
+    out[t].onTarget_ = on;
   }
-  return line;
 }
 
 double InfluenceBasis::fixedValue(const Target& target) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/engine/solver.h"
@@ -63,6 +64,11 @@ class InfluenceBasis {
 
   // Throws std::invalid_argument for a reaction at a support the beam does not have.
   InfluenceLine line(const Target& target) const;
+
+  // The lines of several targets with the same breaks (the quantities at one station, or
+  // reactions) into `out`, one each, built together: each the same as line() gives. `out` keeps
+  // its room from one call to the next.
+  void lines(std::span<const Target> targets, std::vector<InfluenceLine>& out) const;
 
   // The value of the target under the fixed loads of the model alone (the start of every envelope).
   double fixedValue(const Target& target) const;

@@ -96,7 +96,6 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
   jump_.assign(breaks_.size(), Coefficients{});
   onBreak_.assign(breaks_.size(), Lanes{});
   pieces_.assign(static_cast<std::size_t>(count_), Coefficients{});
-  Lanes scale{};  // the largest value of each line at a break
   for (std::size_t l = 0; l < lines_.size(); ++l) {
     const InfluenceLine& line = *lines_[l];
     if (line.breaks() != breaks_) {
@@ -117,7 +116,7 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
       }
       const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
       onBreak_[k][l] = line.valueAt(b) - right;
-      scale[l] = std::max({scale[l], std::fabs(right), std::fabs(line.valueAt(b))});
+      scale_[l] = std::max({scale_[l], std::fabs(right), std::fabs(line.valueAt(b))});
       if (k < pieces.size()) {
         const Cubic piece = pieces[k].about(b);
         for (std::size_t p = 0; p < 4; ++p) {
@@ -132,7 +131,7 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
   for (std::size_t k = 0; k < breaks_.size(); ++k) {
     for (std::size_t l = 0; l < lines_.size(); ++l) {
       const double step = std::max(std::fabs(jump_[k][0][l]), std::fabs(onBreak_[k][l]));
-      if (step > kSameValue * scale[l]) {
+      if (step > kSameValue * scale_[l]) {
         steps_[k] = 1;
       }
     }
@@ -206,7 +205,7 @@ bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Cross
     }
   }
   for (std::size_t l = 0; l < lines_.size(); ++l) {
-    if (most[l] > best_[l].largest.value || least[l] < best_[l].smallest.value) {
+    if (most[l] > high_[l] || least[l] < low_[l]) {
       return false;
     }
   }
@@ -241,9 +240,27 @@ void LineGroupScan::offer(std::size_t line, double value, double at, const Truck
   }
   if (value > best.largest.value) {
     best.largest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+    high_[line] = std::max(high_[line], value);
   }
   if (value < best.smallest.value) {
     best.smallest = {value, facing.truck, facing.direction, static_cast<float>(at)};
+    low_[line] = std::min(low_[line], value);
+  }
+}
+
+void LineGroupScan::expect(const TruckFacing& facing, double frontAxlePos) {
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    double value = 0.0;
+    double size = 0.0;  // what the rounding of the search is a small share of
+    for (std::size_t a = 0; a < facing.offset.size(); ++a) {
+      const double one = lines_[l]->valueAt(frontAxlePos + facing.offset[a]);
+      value += facing.load[a] * one;
+      size += std::fabs(facing.load[a]) * (std::fabs(one) + scale_[l]);
+    }
+    // The search reaches the value itself only to within its rounding: the extremes may be a
+    // hair short of it, and must still be found.
+    high_[l] = std::max(high_[l], value - kSameValue * size);
+    low_[l] = std::min(low_[l], value + kSameValue * size);
   }
 }
 
@@ -252,8 +269,7 @@ void LineGroupScan::offerAll(const Lanes& values, double at, const TruckFacing& 
   // for single precision is beyond them, or they are too large themselves.
   bool beyond = false;
   for (std::size_t l = 0; l < kLanes; ++l) {
-    beyond |= !(static_cast<int>(values[l] <= best_[l].largest.value) &
-                static_cast<int>(values[l] >= best_[l].smallest.value));
+    beyond |= !(static_cast<int>(values[l] <= high_[l]) & static_cast<int>(values[l] >= low_[l]));
   }
   if (beyond) {
     for (std::size_t l = 0; l < lines_.size(); ++l) {
@@ -272,17 +288,15 @@ void LineGroupScan::interior(const Coefficients& sum, double f, double length,
     spread[l] =
         (std::fabs(sum[1][l]) + (std::fabs(sum[2][l]) + std::fabs(sum[3][l]) * length) * length) *
         length;
-    beyond |= !(static_cast<int>(sum[0][l] + spread[l] <= best_[l].largest.value) &
-                static_cast<int>(sum[0][l] - spread[l] >= best_[l].smallest.value));
+    beyond |= !(static_cast<int>(sum[0][l] + spread[l] <= high_[l]) &
+                static_cast<int>(sum[0][l] - spread[l] >= low_[l]));
   }
   if (!beyond) {
     return;
   }
   for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
     const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
-    const Reaches& best = best_[lane];
-    if (cubic.c[0] + spread[lane] <= best.largest.value &&
-        cubic.c[0] - spread[lane] >= best.smallest.value) {
+    if (cubic.c[0] + spread[lane] <= high_[lane] && cubic.c[0] - spread[lane] >= low_[lane]) {
       continue;
     }
     std::array<double, 2> inside{};
@@ -400,11 +414,10 @@ void LineGroupScan::scan(const TruckFacing& facing, std::span<const Crossing> cr
       const double nudgeLeft = std::min(1e-4, d / 2);
       const double nudgeRight = last ? 0.0 : std::min(1e-4, (crossings[i].frontAxlePos - f) / 2);
       for (std::size_t l = 0; l < lines_.size(); ++l) {
-        Reaches& best = best_[l];
         const double v = on[l];
         const double most = std::max({left[l], v, right[l]});
         const double least = std::min({left[l], v, right[l]});
-        if (most <= best.largest.value && least >= best.smallest.value) {
+        if (most <= high_[l] && least >= low_[l]) {
           continue;
         }
         const auto beside = [&](double limit, double nudge) {

@@ -74,6 +74,11 @@ class LineGroupScan {
   // when strictly beyond it, and within one the earlier position is kept.
   void scan(const TruckFacing& facing, std::span<const Crossing> crossings);
 
+  // A position that a truck is known to reach (a good guess at the extremes): nothing that falls
+  // short of its values is searched from then on. What the extremes are and where they are
+  // reached stay the same, to the bit.
+  void expect(const TruckFacing& facing, double frontAxlePos);
+
   // The extremes of line k.
   Reaches reaches(int k) const { return best_[static_cast<std::size_t>(k)]; }
 
@@ -108,6 +113,10 @@ class LineGroupScan {
   std::vector<std::vector<Lanes>> pieceMost_, pieceLeast_;  // made when first needed
   std::vector<const InfluenceLine*> lines_;
   std::array<Reaches, kLanes> best_{};
+  // What the search must beat: the extremes so far, or a little short of the values expected
+  // where those reach further. Nothing at or within them can be an extreme.
+  Lanes high_{}, low_{};
+  Lanes scale_{};            // the largest value of each line at a break
   std::vector<int> piece_;   // the piece under each axle during a scan: -1 before the beam
   std::vector<int> passed_;  // crossings of each axle in a block
 };

@@ -199,6 +199,48 @@ TEST(InfluenceLineTest, EqualsASolveOfTheForceAnywhere) {
   }
 }
 
+// The lines of one station, or of the reactions, built together are to the bit those built one
+// by one, into room kept from an earlier call; targets that do not share their breaks are refused.
+TEST(InfluenceLineTest, LinesBuiltTogetherAreThoseBuiltAlone) {
+  tev::testing::RandomModels random(23);
+  std::mt19937 rng(4);
+  std::vector<InfluenceLine> together;
+  for (int trial = 0; trial < 20; ++trial) {
+    const BeamModel m = random.next();
+    const auto basis = InfluenceBasis::of(m);
+    ASSERT_TRUE(basis.has_value());
+    // A station between breaks, and one on a support, which adds no break.
+    for (const float at : {std::uniform_real_distribution<float>(0.0f, m.beamLength())(rng),
+                           m.supportDist[1 + trial % m.numSupports]}) {
+      std::vector<Target> station;
+      for (const Quantity q :
+           {Quantity::Shear, Quantity::Moment, Quantity::Deflection, Quantity::Rotation}) {
+        station.push_back({q, 0, at});
+      }
+      std::vector<Target> reactions;
+      for (int j = 1; j <= m.numSupports; ++j) {
+        reactions.push_back({Quantity::Reaction, j, 0.0f});
+      }
+      for (const std::vector<Target>* targets : {&station, &reactions}) {
+        basis->lines(*targets, together);
+        ASSERT_EQ(together.size(), targets->size());
+        for (std::size_t t = 0; t < targets->size(); ++t) {
+          const InfluenceLine alone = basis->line((*targets)[t]);
+          EXPECT_EQ(together[t].breaks(), alone.breaks());
+          ASSERT_EQ(together[t].pieces().size(), alone.pieces().size());
+          for (std::size_t k = 0; k < alone.pieces().size(); ++k) {
+            EXPECT_EQ(together[t].pieces()[k].c, alone.pieces()[k].c) << "trial " << trial;
+          }
+          EXPECT_EQ(together[t].valueAt(at), alone.valueAt(at)) << "trial " << trial;
+        }
+      }
+    }
+    const Target apart[] = {{Quantity::Moment, 0, 0.31f * m.beamLength()},
+                            {Quantity::Moment, 0, 0.67f * m.beamLength()}};
+    EXPECT_THROW(basis->lines(apart, together), std::invalid_argument);
+  }
+}
+
 // Maxwell: the deflection at a under a unit force at b equals the deflection at b under a unit
 // force at a, on a beam of varying sections with a hinge.
 TEST(InfluenceLineTest, DeflectionsAreReciprocal) {
