@@ -132,6 +132,17 @@ Facings facingsOf(const BeamModel& model, const std::vector<double>& breaks) {
 // not depend on the number of threads.
 constexpr std::size_t kRunOfGroups = 8;
 
+// What the groups of one run use in turn, its room kept from one to the next.
+struct Scratch {
+  std::vector<Target> targets;
+  std::vector<InfluenceLine> lines;
+  std::vector<const InfluenceLine*> pointers;
+  LineGroupScan scan;
+  std::vector<Crossing> merged;
+  // Where the trucks reached the extremes of the group before, once each.
+  std::vector<Reach> last;
+};
+
 // The run places each axle at a single-precision distance, so a truck named at a position stands
 // a hair off the rigid truck, and beside a kink or a jump of the line that can give a hair more
 // (sign +1) or less (-1) at the position named or a few representable positions either side:
@@ -246,34 +257,38 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
   }
   const Facings facings = facingsOf(model, basis->breaks());
   const std::vector<std::vector<Row>> groups = rowGroups(model, results);
-  // Where the trucks reached the extremes of the group before, in the same run.
-  const auto work = [&](std::size_t g, std::vector<Reach>& last) {
+  const auto work = [&](std::size_t g, Scratch& scratch) {
     const std::vector<Row>& rows = groups[g];
-    std::vector<Target> targets;
-    std::vector<InfluenceLine> lines;
-    std::vector<const InfluenceLine*> pointers;
+    scratch.targets.clear();
     for (const Row& row : rows) {
-      targets.push_back(targetOf(results, row));
+      scratch.targets.push_back(targetOf(results, row));
     }
-    basis->lines(targets, lines);
+    std::vector<InfluenceLine>& lines = scratch.lines;
+    basis->lines(scratch.targets, lines);
+    scratch.pointers.clear();
     for (const InfluenceLine& line : lines) {
-      pointers.push_back(&line);
+      scratch.pointers.push_back(&line);
     }
-    LineGroupScan scan(pointers);
-    for (const Reach& reach : last) {
+    LineGroupScan& scan = scratch.scan;
+    scan.reset(scratch.pointers);
+    for (const Reach& reach : scratch.last) {
       scan.expect(facings.of(reach.truck, reach.direction), reach.frontAxlePos);
     }
-    last.clear();
-    std::vector<Crossing> merged;
+    scratch.last.clear();
     for (std::size_t f = 0; f < facings.facing.size(); ++f) {
-      scan.scan(facings.facing[f], crossingsWith(facings.facing[f], facings.crossings[f],
-                                                 basis->breaks(), lines[0].breaks(), merged));
+      scan.scan(facings.facing[f],
+                crossingsWith(facings.facing[f], facings.crossings[f], basis->breaks(),
+                              lines[0].breaks(), scratch.merged));
     }
     for (std::size_t k = 0; k < rows.size(); ++k) {
       Reaches reaches = scan.reaches(static_cast<int>(k));
       for (const Reach& reach : {reaches.largest, reaches.smallest}) {
-        if (reach.truck != 0) {
-          last.push_back(reach);
+        const auto same = [&](const Reach& r) {
+          return r.truck == reach.truck && r.direction == reach.direction &&
+                 r.frontAxlePos == reach.frontAxlePos;
+        };
+        if (reach.truck != 0 && std::none_of(scratch.last.begin(), scratch.last.end(), same)) {
+          scratch.last.push_back(reach);
         }
       }
       for (Reach* reach : {&reaches.largest, &reaches.smallest}) {
@@ -291,10 +306,10 @@ bool exactEnvelopes(const BeamModel& model, const FactoredSystem& system,
   std::atomic<long> done{0};
   std::atomic<bool> stopped{false};
   const auto runOfGroups = [&](std::size_t run) {
-    std::vector<Reach> last;
+    Scratch scratch;
     const std::size_t end = std::min(groups.size(), (run + 1) * kRunOfGroups);
     for (std::size_t g = run * kRunOfGroups; g < end && !stopped; ++g) {
-      work(g, last);
+      work(g, scratch);
       const long finished = ++done;
       if (progress && std::this_thread::get_id() == caller && !progress(finished, total)) {
         stopped = true;

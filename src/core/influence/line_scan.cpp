@@ -86,11 +86,16 @@ std::span<const Crossing> crossingsWith(const TruckFacing& facing, std::span<con
   return out;
 }
 
-LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
-    : lines_(lines.begin(), lines.end()) {
+void LineGroupScan::reset(std::span<const InfluenceLine* const> lines) {
   if (lines.empty() || lines.size() > kLanes) {
     throw std::invalid_argument("a scan takes one to four lines");
   }
+  lines_.assign(lines.begin(), lines.end());
+  best_ = {};
+  high_ = {};
+  low_ = {};
+  scale_ = {};
+  extremesMade_ = false;
   breaks_ = lines[0]->breaks();
   count_ = static_cast<int>(lines[0]->pieces().size());
   jump_.assign(breaks_.size(), Coefficients{});
@@ -115,8 +120,9 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
         jump_[k][p][l] = jump.c[p];
       }
       const double right = k < pieces.size() ? pieces[k].at(b) : 0.0;
-      onBreak_[k][l] = line.valueAt(b) - right;
-      scale_[l] = std::max({scale_[l], std::fabs(right), std::fabs(line.valueAt(b))});
+      const double on = line.valueAt(b);
+      onBreak_[k][l] = on - right;
+      scale_[l] = std::max({scale_[l], std::fabs(right), std::fabs(on)});
       if (k < pieces.size()) {
         const Cubic piece = pieces[k].about(b);
         for (std::size_t p = 0; p < 4; ++p) {
@@ -139,9 +145,16 @@ LineGroupScan::LineGroupScan(std::span<const InfluenceLine* const> lines)
 }
 
 void LineGroupScan::pieceExtremes() {
+  extremesMade_ = true;
   const auto size = static_cast<std::size_t>(count_) + 2;
-  pieceMost_.assign(1, std::vector<Lanes>(size, Lanes{}));
-  pieceLeast_.assign(1, std::vector<Lanes>(size, Lanes{}));
+  std::size_t levels = 1;
+  while (std::size_t{2} << (levels - 1) <= size) {
+    ++levels;
+  }
+  pieceMost_.resize(levels);
+  pieceLeast_.resize(levels);
+  pieceMost_[0].assign(size, Lanes{});
+  pieceLeast_[0].assign(size, Lanes{});
   for (std::size_t l = 0; l < lines_.size(); ++l) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k) {
       const double b = breaks_[k];
@@ -162,23 +175,24 @@ void LineGroupScan::pieceExtremes() {
       pieceLeast_[0][k + 1][l] = least;
     }
   }
-  for (std::size_t width = 1; 2 * width <= size; width *= 2) {
-    const std::vector<Lanes>& most = pieceMost_.back();
-    const std::vector<Lanes>& least = pieceLeast_.back();
-    std::vector<Lanes> wideMost(size - 2 * width + 1), wideLeast(size - 2 * width + 1);
+  for (std::size_t level = 1, width = 1; level < levels; ++level, width *= 2) {
+    const std::vector<Lanes>& most = pieceMost_[level - 1];
+    const std::vector<Lanes>& least = pieceLeast_[level - 1];
+    std::vector<Lanes>& wideMost = pieceMost_[level];
+    std::vector<Lanes>& wideLeast = pieceLeast_[level];
+    wideMost.resize(size - 2 * width + 1);
+    wideLeast.resize(size - 2 * width + 1);
     for (std::size_t k = 0; k < wideMost.size(); ++k) {
       for (std::size_t l = 0; l < kLanes; ++l) {
         wideMost[k][l] = std::max(most[k][l], most[k + width][l]);
         wideLeast[k][l] = std::min(least[k][l], least[k + width][l]);
       }
     }
-    pieceMost_.push_back(std::move(wideMost));
-    pieceLeast_.push_back(std::move(wideLeast));
   }
 }
 
 bool LineGroupScan::beyondReach(const TruckFacing& facing, std::span<const Crossing> block) {
-  if (pieceMost_.empty()) {
+  if (!extremesMade_) {
     pieceExtremes();
   }
   passed_.assign(facing.offset.size(), 0);

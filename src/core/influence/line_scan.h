@@ -68,7 +68,11 @@ class LineGroupScan {
  public:
   static constexpr int kLanes = 4;
 
-  explicit LineGroupScan(std::span<const InfluenceLine* const> lines);
+  LineGroupScan() = default;
+  explicit LineGroupScan(std::span<const InfluenceLine* const> lines) { reset(lines); }
+
+  // Starts afresh on other lines, keeping the room of the tables.
+  void reset(std::span<const InfluenceLine* const> lines);
 
   // Searches one truck facing one direction; a later truck or direction replaces an extreme only
   // when strictly beyond it, and within one the earlier position is kept.
@@ -109,8 +113,9 @@ class LineGroupScan {
   std::vector<Coefficients> pieces_;  // each about the break on its left
   // The largest and smallest value of each piece, the value on its left break included; one more
   // each side for an axle off the beam (0). Level j holds the extremes of 2^j pieces from each,
-  // so that those of any run of pieces take two looks.
-  std::vector<std::vector<Lanes>> pieceMost_, pieceLeast_;  // made when first needed
+  // so that those of any run of pieces take two looks. Made when first needed.
+  std::vector<std::vector<Lanes>> pieceMost_, pieceLeast_;
+  bool extremesMade_ = false;
   std::vector<const InfluenceLine*> lines_;
   std::array<Reaches, kLanes> best_{};
   // What the search must beat: the extremes so far, or a little short of the values expected
