@@ -21,6 +21,9 @@ bool earlier(const Crossing& x, const Crossing& y) {
 // Differences below this share of the values beside a crossing are rounding, not a jump.
 constexpr double kSameValue = 1e-9;
 
+// More than the rounding of a cubic's value over an interval, as a share of its terms.
+constexpr double kRounding = 1e-12;
+
 }  // namespace
 
 TruckFacing truckFacing(const BeamModel& model, int truck, Direction direction) {
@@ -294,25 +297,33 @@ void LineGroupScan::offerAll(const Lanes& values, double at, const TruckFacing& 
 
 void LineGroupScan::interior(const Coefficients& sum, double f, double length,
                              const TruckFacing& facing) {
-  // Nothing inside can beat the extremes when the cubic's spread over the interval cannot: tested
-  // for all lines at once, as nearly always none can.
-  Lanes spread{};
+  // The cubic over the interval lies between the least and the largest of its Bernstein
+  // coefficients; the first is its value at the start, already offered, so nothing inside can
+  // beat the extremes when the other three cannot (less a hair for their rounding). Tested for
+  // all lines at once, as nearly always none can.
+  Lanes most{}, least{};
   bool beyond = false;
   for (std::size_t l = 0; l < kLanes; ++l) {
-    spread[l] =
-        (std::fabs(sum[1][l]) + (std::fabs(sum[2][l]) + std::fabs(sum[3][l]) * length) * length) *
-        length;
-    beyond |= !(static_cast<int>(sum[0][l] + spread[l] <= high_[l]) &
-                static_cast<int>(sum[0][l] - spread[l] >= low_[l]));
+    const double c0 = sum[0][l];
+    const double c1 = sum[1][l] * length;
+    const double c2 = sum[2][l] * length * length;
+    const double c3 = sum[3][l] * length * length * length;
+    const double b1 = c0 + c1 / 3;
+    const double b2 = c0 + (2 * c1 + c2) / 3;
+    const double b3 = c0 + c1 + c2 + c3;
+    const double hair = kRounding * (std::fabs(c0) + std::fabs(c1) + std::fabs(c2) + std::fabs(c3));
+    most[l] = std::max({b1, b2, b3}) + hair;
+    least[l] = std::min({b1, b2, b3}) - hair;
+    beyond |= !(static_cast<int>(most[l] <= high_[l]) & static_cast<int>(least[l] >= low_[l]));
   }
   if (!beyond) {
     return;
   }
   for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
-    const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
-    if (cubic.c[0] + spread[lane] <= high_[lane] && cubic.c[0] - spread[lane] >= low_[lane]) {
+    if (most[lane] <= high_[lane] && least[lane] >= low_[lane]) {
       continue;
     }
+    const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
     std::array<double, 2> inside{};
     const int count = stationaryPoints(cubic, length, inside);
     for (int k = 0; k < count; ++k) {
