@@ -297,30 +297,33 @@ void LineGroupScan::offerAll(const Lanes& values, double at, const TruckFacing& 
 
 void LineGroupScan::interior(const Coefficients& sum, double f, double length,
                              const TruckFacing& facing) {
-  // The cubic over the interval lies between the least and the largest of its Bernstein
-  // coefficients; the first is its value at the start, already offered, so nothing inside can
-  // beat the extremes when the other three cannot (less a hair for their rounding). Tested for
-  // all lines at once, as nearly always none can.
-  Lanes most{}, least{};
+  // Nothing inside can beat the extremes when the cubic's spread over the interval cannot: tested
+  // for all lines at once, as nearly always none can.
   bool beyond = false;
   for (std::size_t l = 0; l < kLanes; ++l) {
-    const double c0 = sum[0][l];
-    const double c1 = sum[1][l] * length;
-    const double c2 = sum[2][l] * length * length;
-    const double c3 = sum[3][l] * length * length * length;
-    const double b1 = c0 + c1 / 3;
-    const double b2 = c0 + (2 * c1 + c2) / 3;
-    const double b3 = c0 + c1 + c2 + c3;
-    const double hair = kRounding * (std::fabs(c0) + std::fabs(c1) + std::fabs(c2) + std::fabs(c3));
-    most[l] = std::max({b1, b2, b3}) + hair;
-    least[l] = std::min({b1, b2, b3}) - hair;
-    beyond |= !(static_cast<int>(most[l] <= high_[l]) & static_cast<int>(least[l] >= low_[l]));
+    const double spread =
+        (std::fabs(sum[1][l]) + (std::fabs(sum[2][l]) + std::fabs(sum[3][l]) * length) * length) *
+        length;
+    beyond |= !(static_cast<int>(sum[0][l] + spread <= high_[l]) &
+                static_cast<int>(sum[0][l] - spread >= low_[l]));
   }
   if (!beyond) {
     return;
   }
   for (std::size_t lane = 0; lane < lines_.size(); ++lane) {
-    if (most[lane] <= high_[lane] && least[lane] >= low_[lane]) {
+    // Closer: the cubic over the interval lies between the least and the largest of its Bernstein
+    // coefficients. The first is its value at the start, already offered, so nothing inside can
+    // beat the extremes when the other three cannot (less a hair for their rounding).
+    const double c0 = sum[0][lane];
+    const double c1 = sum[1][lane] * length;
+    const double c2 = sum[2][lane] * length * length;
+    const double c3 = sum[3][lane] * length * length * length;
+    const double b1 = c0 + c1 / 3;
+    const double b2 = c0 + (2 * c1 + c2) / 3;
+    const double b3 = c0 + c1 + c2 + c3;
+    const double hair = kRounding * (std::fabs(c0) + std::fabs(c1) + std::fabs(c2) + std::fabs(c3));
+    if (std::max({b1, b2, b3}) + hair <= high_[lane] &&
+        std::min({b1, b2, b3}) - hair >= low_[lane]) {
       continue;
     }
     const Cubic cubic{0.0, {sum[0][lane], sum[1][lane], sum[2][lane], sum[3][lane]}};
