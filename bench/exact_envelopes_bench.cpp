@@ -9,15 +9,18 @@
 // Where the exact run's time goes (perf, one thread, default increment):
 // - C: the crossings themselves. A hundred sections give 122 breaks, so a truck of 20 axles
 //   crosses 2440 times per direction where the stepped run stands at about 1450 positions, and
-//   every station scans its own crossings. The bounds of blocks of crossings rule out a little
-//   over half of them; the rest (36.6 million station-crossings over the 80 trucks and
-//   directions) move, jump and test all four lines of the station: over 60 % of the time. The
-//   block bounds take about a sixth, the merging of each station's own crossings about 8 %.
-// - D: the scan about half, building the station's four lines a fifth, the fixed loads and the
-//   diagram scales (the same work as the stepped run's) a quarter.
-// - A: nothing large, but every row pays its own way: four lines built piece by piece (about a
-//   third), a scan set up for two trucks' worth of crossings (a tenth), allocations (a tenth),
-//   and the first direction scanned without any bound to prune against (a sixth).
+//   every station scans its own crossings. Each group starts from where the trucks reached the
+//   extremes of the station before it, yet the bounds of blocks of crossings still rule out only
+//   about half of them: forty trucks of nearly the same spacing each come close to the extremes
+//   over much of the beam. The scan of the rest is over half the time, the intervals between
+//   crossings (spread and Bernstein bounds, stationary points) about a fifth, the block bounds a
+//   sixth, the merging of each station's own crossings 7 %.
+// - D: the scan (block bounds included) over a third, building a station's four lines (together,
+//   with one kernel table) a quarter, the fixed loads and the diagram scales (the same work as the
+//   stepped run's) a quarter.
+// - A: nothing large; every row pays its own way: its four lines a third, the scan of two
+//   directions over fifteen crossings a third (intervals of tens of metres, whose stationary
+//   points the Bernstein bound mostly spares), the positions tried from the row before a tenth.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
