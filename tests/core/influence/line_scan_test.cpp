@@ -42,24 +42,23 @@ TEST(LineScanTest, CrossingsWithAStationAreThoseOfItsBreaks) {
   }
 }
 
-// The four quantities of a station searched together, with blocks passed over where they cannot
-// reach further, find what each line searched alone finds, truck by truck in the run's order.
-TEST(LineScanTest, FourLinesTogetherFindWhatEachFindsAlone) {
-  tev::testing::RandomModels random(43);
-  std::mt19937 rng(7);
-  for (int trial = 0; trial < 30; ++trial) {
-    BeamModel m = random.next();
-    // Long trucks over many breaks, so that whole blocks are passed over.
+// A random beam with a long truck over many breaks, so that whole blocks are passed over, and the
+// four lines of a station on it.
+struct LongTruckStation {
+  BeamModel m;
+  std::vector<InfluenceLine> lines;
+  std::vector<const InfluenceLine*> pointers;  // into lines: not to be copied
+
+  LongTruckStation(const LongTruckStation&) = delete;
+  LongTruckStation(tev::testing::RandomModels& random, std::mt19937& rng) : m(random.next()) {
     m.truckNumAxles[1] = 20;
     for (int a = 1; a <= 20; ++a) {
       m.axleDist[1][a] = 1.5f * static_cast<float>(a - 1);
       m.axleLoad[1][a] = 1000.0f * static_cast<float>(1 + a % 3);
     }
     const auto basis = InfluenceBasis::of(m);
-    ASSERT_TRUE(basis.has_value());
+    EXPECT_TRUE(basis.has_value());
     const float at = std::uniform_real_distribution<float>(0.0f, m.beamLength())(rng);
-    std::vector<InfluenceLine> lines;
-    std::vector<const InfluenceLine*> pointers;
     for (const Quantity q :
          {Quantity::Shear, Quantity::Moment, Quantity::Deflection, Quantity::Rotation}) {
       lines.push_back(basis->line({q, 0, at}));
@@ -67,16 +66,11 @@ TEST(LineScanTest, FourLinesTogetherFindWhatEachFindsAlone) {
     for (const InfluenceLine& line : lines) {
       pointers.push_back(&line);
     }
-    LineGroupScan together(pointers);
-    for (int t = 1; t <= m.numTrucks; ++t) {
-      for (const Direction d : {Direction::Left, Direction::Right}) {
-        if (d == Direction::Right && !runsFacingRight(m, t)) {
-          continue;
-        }
-        const TruckFacing facing = truckFacing(m, t, d);
-        together.scan(facing, crossingsOver(facing, lines[0].breaks()));
-      }
-    }
+  }
+
+  // Rounding of sums of the line's values under the axles: a line that is nought up to it
+  // (the deflection at a support) has no governing truck worth comparing.
+  double noise(std::size_t k) const {
     double heaviest = 0.0;
     for (int t = 1; t <= m.numTrucks; ++t) {
       double sum = 0.0;
@@ -85,21 +79,82 @@ TEST(LineScanTest, FourLinesTogetherFindWhatEachFindsAlone) {
       }
       heaviest = std::max(heaviest, sum);
     }
+    return 1e-9 * heaviest * naturalScale(m, lines[k].target().quantity);
+  }
+
+  // The extremes of line k found two ways agree but for the rounding of their sums.
+  void expectSame(const Reaches& expected, const Reaches& found, std::size_t k, int trial) const {
+    for (const auto& [a, f] : {std::pair{expected.largest, found.largest},
+                               std::pair{expected.smallest, found.smallest}}) {
+      EXPECT_NEAR(f.value, a.value, 1e-12 * std::fabs(a.value) + noise(k))
+          << trial << " line " << k;
+      if (std::fabs(a.value) > noise(k)) {
+        EXPECT_EQ(f.truck, a.truck) << trial << " line " << k;
+        EXPECT_EQ(f.direction, a.direction) << trial << " line " << k;
+        EXPECT_EQ(f.frontAxlePos, a.frontAxlePos) << trial << " line " << k;
+      }
+    }
+  }
+
+  // Every truck in the run's order.
+  void scanAll(LineGroupScan& scan) const {
+    for (int t = 1; t <= m.numTrucks; ++t) {
+      for (const Direction d : {Direction::Left, Direction::Right}) {
+        if (d == Direction::Right && !runsFacingRight(m, t)) {
+          continue;
+        }
+        const TruckFacing facing = truckFacing(m, t, d);
+        scan.scan(facing, crossingsOver(facing, lines[0].breaks()));
+      }
+    }
+  }
+};
+
+// The four quantities of a station searched together, with blocks passed over where they cannot
+// reach further, find what each line searched alone finds, truck by truck in the run's order.
+TEST(LineScanTest, FourLinesTogetherFindWhatEachFindsAlone) {
+  tev::testing::RandomModels random(43);
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 30; ++trial) {
+    const LongTruckStation station(random, rng);
+    const BeamModel& m = station.m;
+    const std::vector<InfluenceLine>& lines = station.lines;
+    LineGroupScan together(station.pointers);
+    station.scanAll(together);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      const Reaches alone = seriesReaches(lines[k], m);
-      const Reaches found = together.reaches(static_cast<int>(k));
-      // Rounding of sums of the line's values under the axles: a line that is nought up to it
-      // (the deflection at a support) has no governing truck worth comparing.
-      const double noise = 1e-9 * heaviest * naturalScale(m, lines[k].target().quantity);
-      for (const auto& [a, f] :
-           {std::pair{alone.largest, found.largest}, std::pair{alone.smallest, found.smallest}}) {
-        EXPECT_NEAR(f.value, a.value, 1e-12 * std::fabs(a.value) + noise) << trial << " line " << k;
-        if (std::fabs(a.value) > noise) {
-          EXPECT_EQ(f.truck, a.truck) << trial << " line " << k;
-          EXPECT_EQ(f.direction, a.direction) << trial << " line " << k;
-          EXPECT_EQ(f.frontAxlePos, a.frontAxlePos) << trial << " line " << k;
+      station.expectSame(seriesReaches(lines[k], m), together.reaches(static_cast<int>(k)), k,
+                         trial);
+    }
+  }
+}
+
+// Told beforehand where the extremes are reached (the closest guess there is) or somewhere
+// else, a search finds the same extremes at the same positions: what it is told only spares it
+// work (blocks passed over restart the running sum elsewhere, which may move the last bits). A
+// scan reused on other lines starts afresh.
+TEST(LineScanTest, PositionsExpectedChangeNothingFound) {
+  tev::testing::RandomModels random(47);
+  std::mt19937 rng(3);
+  LineGroupScan reused;
+  for (int trial = 0; trial < 30; ++trial) {
+    const LongTruckStation station(random, rng);
+    LineGroupScan plain(station.pointers);
+    station.scanAll(plain);
+    reused.reset(station.pointers);
+    for (std::size_t k = 0; k < station.lines.size(); ++k) {
+      const Reaches r = plain.reaches(static_cast<int>(k));
+      for (const Reach& reach : {r.largest, r.smallest}) {
+        if (reach.truck != 0) {
+          reused.expect(truckFacing(station.m, reach.truck, reach.direction), reach.frontAxlePos);
         }
       }
+    }
+    reused.expect(truckFacing(station.m, 1, Direction::Left),
+                  std::uniform_real_distribution<double>(0.0, station.m.beamLength())(rng));
+    station.scanAll(reused);
+    for (std::size_t k = 0; k < station.lines.size(); ++k) {
+      station.expectSame(plain.reaches(static_cast<int>(k)), reused.reaches(static_cast<int>(k)), k,
+                         trial);
     }
   }
 }
