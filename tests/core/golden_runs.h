@@ -130,4 +130,17 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// Runs the case with `run` (model, settings, results, threads: the run's status) and compares it
+// with its lines in the golden file at `path`.
+template <typename Run>
+void checkCase(const Case& c, const std::string& path, Run run) {
+  if (kSanitized && c.heavy) {
+    GTEST_SKIP() << "the heaviest workload runs in the optimised build";
+  }
+  const BeamModel model = c.model();
+  RunResults results;
+  ASSERT_EQ(run(model, settingsOf(c, model), results, c.threads), RunStatus::Completed);
+  expectGolden(path, c.name, results);
+}
+
 }  // namespace tev::golden

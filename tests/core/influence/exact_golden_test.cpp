@@ -16,15 +16,11 @@ using golden::example;
 class ExactGolden : public testing::TestWithParam<Case> {};
 
 TEST_P(ExactGolden, GivesTheSameBitsAsBefore) {
-  const Case& c = GetParam();
-  if (golden::kSanitized && c.heavy) {
-    GTEST_SKIP() << "the heaviest workload runs in the optimised build";
-  }
-  const BeamModel model = c.model();
-  RunResults results;
-  ASSERT_EQ(runExactAnalysis(model, golden::settingsOf(c, model), results, {}, c.threads),
-            RunStatus::Completed);
-  golden::expectGolden("tests/core/influence/golden/exact_runs.txt", c.name, results);
+  golden::checkCase(
+      GetParam(), "tests/core/influence/golden/exact_runs.txt",
+      [](const BeamModel& model, const RunSettings& settings, RunResults& results, int threads) {
+        return runExactAnalysis(model, settings, results, {}, threads);
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(
