@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace tev {
 
 // An axle's share of a position: load w at p, the stations from `first` on right of it, and the
@@ -55,9 +57,12 @@ enum class VectorIsa { Base, Avx2, Avx512 };
 // The widest this processor runs.
 VectorIsa bestVectorIsa();
 
-// Sums the terms into `sums` (arrays of terms.count that overlap nothing else) with `isa`, which
-// must be one this processor runs.
-void sumStationTerms(const StationTerms& terms, const StationSums& sums,
+// Sums the terms of several positions, terms[k] into sums[k] (arrays of terms[k].count that
+// overlap nothing else), with `isa`, which must be one this processor runs. The positions share
+// count, all, x and the supports' and hinges' places, first stations and kernels; each has its own
+// a, b, reactions, kinks and axles. Each station sees the same operations in the same order as
+// for one position alone, however many are summed together.
+void sumStationTerms(std::span<const StationTerms> terms, std::span<const StationSums> sums,
                      VectorIsa isa = bestVectorIsa());
 
 // The axles' share of the supports' equations: sums[i] += w g(points[i], p) for i < count, with
