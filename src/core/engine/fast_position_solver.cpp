@@ -34,7 +34,8 @@ void addScaled(int count, double v, const double* __restrict column, double* __r
 FastPositionSolver::FastPositionSolver(const FastRunTables& tables)
     : t_(tables),
       waiting_(2 * kBatch - 1),
-      rhs_(static_cast<std::size_t>(tables.size) + 1, 0.0),
+      laneRhs_((static_cast<std::size_t>(tables.size) + 1) * kSubstitutionLanes, 0.0),
+      laneSolution_(laneRhs_.size(), 0.0),
       residualSums_(static_cast<std::size_t>(tables.size), 0.0) {
   const auto unknowns = static_cast<std::size_t>(tables.size) + 1;
   const auto stations = static_cast<std::size_t>(tables.numStations);
@@ -59,13 +60,14 @@ void FastPositionSolver::solveAndMerge(Direction direction, float frontAxlePos, 
   w.merge = merge;
   w.axles = placeTruck(t_.model, w.truck, direction, frontAxlePos);
   placeAxleTerms(w);
-  solve(w);
+  buildLoadVector(w);
   if (++ofKind_[static_cast<std::size_t>(merge)] == kBatch) {
     flush(results, merged);
   }
 }
 
 void FastPositionSolver::flush(RunResults& results, const Merged& merged) {
+  solveWaiting();
   sumStations();
   for (int k = 0; k < used_; ++k) {
     const Waiting& w = waiting_[static_cast<std::size_t>(k)];
@@ -113,29 +115,54 @@ void FastPositionSolver::placeAxleTerms(Waiting& w) {
   }
 }
 
-void FastPositionSolver::solve(Waiting& w) {
+void FastPositionSolver::buildLoadVector(Waiting& w) const {
   const AxlesOnBeam& axles = w.axles;
   const int ns = t_.numSupports;
-  const int size = t_.size;
-  std::copy(t_.fixedRhs.begin(), t_.fixedRhs.end(), rhs_.begin());
+  std::vector<double>& rhs = w.initialRhs;
+  std::copy(t_.fixedRhs.begin(), t_.fixedRhs.end(), rhs.begin());
   const AxleKernelTable& kernels = t_.supportKernels;
   for (int n = 1; n <= axles.count; ++n) {
     const double load = axles.load[n];
     const double p = axles.pos[n];
     const int s = w.axleSegments[n - 1];
     addAxleKernels(ns, load, p, kernels.weight(s), t_.supportAt.data(), kernels.g0(s),
-                   kernels.g1(s), rhs_.data() + 1);
-    rhs_[ns + 1] += load;
-    rhs_[ns + 2] += load * (t_.length - p);
+                   kernels.g1(s), rhs.data() + 1);
+    rhs[ns + 1] += load;
+    rhs[ns + 2] += load * (t_.length - p);
     for (int h = 1; h <= t_.model.numHinges; ++h) {
       const double y = t_.model.hingeDist[h];
       if (p < y) {
-        rhs_[ns + 2 + h] += load * (y - p);
+        rhs[ns + 2 + h] += load * (y - p);
       }
     }
   }
-  std::copy(rhs_.begin(), rhs_.end(), w.initialRhs.begin());
-  substituteLoadVector(t_.system, rhs_, w.solution);
+}
+
+void FastPositionSolver::solveWaiting() {
+  constexpr int lanes = kSubstitutionLanes;
+  const int size = t_.size;
+  for (int first = 0; first < used_; first += lanes) {
+    const int count = std::min(lanes, used_ - first);
+    std::fill(laneRhs_.begin(), laneRhs_.end(), 0.0);
+    for (int k = 0; k < count; ++k) {
+      const Waiting& w = waiting_[static_cast<std::size_t>(first + k)];
+      for (int r = 1; r <= size; ++r) {
+        laneRhs_[static_cast<std::size_t>(r * lanes + k)] = w.initialRhs[r];
+      }
+    }
+    substituteLoadVectors(t_.system, laneRhs_.data(), laneSolution_.data());
+    for (int k = 0; k < count; ++k) {
+      Waiting& w = waiting_[static_cast<std::size_t>(first + k)];
+      for (int r = 1; r <= size; ++r) {
+        w.solution[r] = laneSolution_[static_cast<std::size_t>(r * lanes + k)];
+      }
+      estimateErrors(w);
+    }
+  }
+}
+
+void FastPositionSolver::estimateErrors(Waiting& w) {
+  const int size = t_.size;
   // The residual of each equation, its sum over the columns in column order as written, taken for
   // all equations at once.
   std::fill(residualSums_.begin(), residualSums_.end(), 0.0);

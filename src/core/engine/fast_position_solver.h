@@ -29,9 +29,10 @@ class FastPositionSolver {
 
   explicit FastPositionSolver(const FastRunTables& tables);
 
-  // Places results.currentTruck facing `direction` at frontAxlePos and solves it. The positions
-  // solved are merged once kBatch of one kind wait, or at flush(): everything (Merge::All) or only
-  // the error estimates and the shear (Merge::ShearOnly), nothing when no axle stands on the beam.
+  // Places results.currentTruck facing `direction` at frontAxlePos and keeps it to be solved. The
+  // positions kept are solved and merged once kBatch of one kind wait, or at flush(): everything
+  // (Merge::All) or only the error estimates and the shear (Merge::ShearOnly), nothing when no axle
+  // stands on the beam.
   void solveAndMerge(Direction direction, float frontAxlePos, Merge merge, RunResults& results,
                      const Merged& merged);
 
@@ -41,7 +42,7 @@ class FastPositionSolver {
   static constexpr int kBatch = 4;
 
  private:
-  // A position solved and waiting for its station sums and its merge.
+  // A position waiting to be solved, summed at the stations and merged.
   struct Waiting {
     int truck = 0;
     Direction direction = Direction::None;
@@ -56,7 +57,11 @@ class FastPositionSolver {
 
   // The axles' segments and station terms, found once for the solve and the stations.
   void placeAxleTerms(Waiting& w);
-  void solve(Waiting& w);
+  void buildLoadVector(Waiting& w) const;
+  // Solves every waiting position, the substitutions of several together, and estimates their
+  // errors.
+  void solveWaiting();
+  void estimateErrors(Waiting& w);
   // The station sums of every waiting position, those of a kind together.
   void sumStations();
   StationTerms termsOf(const Waiting& w) const;
@@ -69,7 +74,7 @@ class FastPositionSolver {
   std::vector<Waiting> waiting_;
   int used_ = 0;
   std::array<int, 2> ofKind_{};
-  std::vector<double> rhs_, residualSums_;
+  std::vector<double> laneRhs_, laneSolution_, residualSums_;
   int nearSegment_ = 0;  // where the searches of the next axle start
   int nearStation_ = 0;
 };
