@@ -13,15 +13,6 @@ namespace tev {
 
 namespace {
 
-// values[i] = fixed[i] + sums[i] x scale, rounded to single precision. A scale of 1 changes no bit
-// of a product, so shear and moment take the same loop.
-void roundSums(int count, const double* __restrict fixed, const double* __restrict sums,
-               double scale, float* __restrict values) {
-  for (int i = 0; i < count; ++i) {
-    values[i] = static_cast<float>(fixed[i] + sums[i] * scale);
-  }
-}
-
 // sums[m] += column[m] x v for m < count.
 void addScaled(int count, double v, const double* __restrict column, double* __restrict sums) {
   for (int m = 0; m < count; ++m) {
@@ -45,8 +36,8 @@ FastPositionSolver::FastPositionSolver(const FastRunTables& tables)
     for (std::vector<double>* values : {&w.initialRhs, &w.solution, &w.reactionError}) {
       values->assign(unknowns, 0.0);
     }
-    for (std::vector<double>* values : {&w.shear, &w.moment, &w.deflection, &w.rotation}) {
-      values->assign(stations, 0.0);
+    for (std::vector<float>* values : {&w.shear, &w.moment, &w.deflection, &w.rotation}) {
+      values->assign(stations + 1, 0.0f);
     }
   }
 }
@@ -195,6 +186,12 @@ StationTerms FastPositionSolver::termsOf(const Waiting& w) const {
   terms.hingeFirst = t_.hingeFirst.data();
   terms.numAxles = static_cast<int>(w.axleTerms.size());
   terms.axles = w.axleTerms.data();
+  terms.fixedShear = t_.fixedShear.data();
+  terms.fixedMoment = t_.fixedMoment.data();
+  terms.fixedDeflection = t_.fixedDeflection.data();
+  terms.fixedRotation = t_.fixedRotation.data();
+  terms.deflectionScale = t_.deflectionScale;
+  terms.rotationScale = t_.rotationScale;
   return terms;
 }
 
@@ -207,7 +204,9 @@ void FastPositionSolver::sumStations() {
       Waiting& w = waiting_[static_cast<std::size_t>(k)];
       if (w.merge == kind) {
         terms[n] = termsOf(w);
-        sums[n++] = {w.shear.data(), w.moment.data(), w.deflection.data(), w.rotation.data()};
+        // The values go from index 1, as the stations' in RunResults.
+        sums[n++] = {w.shear.data() + 1, w.moment.data() + 1, w.deflection.data() + 1,
+                     w.rotation.data() + 1};
       }
     }
     if (n > 0) {
@@ -218,23 +217,20 @@ void FastPositionSolver::sumStations() {
 
 void FastPositionSolver::mergeStations(const Waiting& w, bool merging, RunResults& results) const {
   const int count = t_.numStations;
-  const auto finish = [&](const std::vector<double>& fixed, const std::vector<double>& sums,
-                          double scale, std::vector<float>& values, Envelope& upper,
-                          Envelope& lower) {
-    roundSums(count, fixed.data(), sums.data(), scale, values.data() + 1);
+  const auto finish = [&](const std::vector<float>& values, std::vector<float>& shown,
+                          Envelope& upper, Envelope& lower) {
+    shown = values;
     if (merging) {
       mergeBounds(upper, lower, values, count, results);
     }
   };
-  finish(t_.fixedShear, w.shear, 1.0, results.shear, results.shearUpper, results.shearLower);
+  finish(w.shear, results.shear, results.shearUpper, results.shearLower);
   if (w.merge != Merge::All) {
     return;
   }
-  finish(t_.fixedMoment, w.moment, 1.0, results.moment, results.momentUpper, results.momentLower);
-  finish(t_.fixedDeflection, w.deflection, t_.deflectionScale, results.deflection,
-         results.deflectionUpper, results.deflectionLower);
-  finish(t_.fixedRotation, w.rotation, t_.rotationScale, results.rotation, results.rotationUpper,
-         results.rotationLower);
+  finish(w.moment, results.moment, results.momentUpper, results.momentLower);
+  finish(w.deflection, results.deflection, results.deflectionUpper, results.deflectionLower);
+  finish(w.rotation, results.rotation, results.rotationUpper, results.rotationLower);
 }
 
 }  // namespace tev

@@ -52,7 +52,7 @@ class FastPositionSolver {
     std::vector<AxleTerm> axleTerms;
     std::vector<int> axleSegments;
     std::vector<double> initialRhs, solution, reactionError;
-    std::vector<double> shear, moment, deflection, rotation;  // the station sums
+    std::vector<float> shear, moment, deflection, rotation;  // the station values, from 1
   };
 
   // The axles' segments and station terms, found once for the solve and the stations.
@@ -65,7 +65,7 @@ class FastPositionSolver {
   // The station sums of every waiting position, those of a kind together.
   void sumStations();
   StationTerms termsOf(const Waiting& w) const;
-  // Rounds the position's station values into `results` and merges them when `merging`.
+  // Shows the position's station values in `results` and merges them when `merging`.
   void mergeStations(const Waiting& w, bool merging, RunResults& results) const;
 
   const FastRunTables& t_;

@@ -20,7 +20,9 @@ struct AxleTerm {
 // What one position adds at the stations 0..count-1 at x: the unknowns' terms and the axles'.
 // Support j (from 0) with reaction reaction[j] at supportAt[j] acts from station supportFirst[j]
 // on, with the kernels g and gSlope in rows j of tables `count` wide; hinge h likewise with its
-// kink; the deflection line a x + b everywhere. With `all` false only the shear is wanted.
+// kink; the deflection line a x + b everywhere. With `all` false only the shear is wanted. The
+// fixed loads' share at the stations is added to the sums, after the unit factors of deflection
+// and rotation.
 struct StationTerms {
   int count = 0;
   bool all = true;
@@ -39,15 +41,22 @@ struct StationTerms {
   const int* hingeFirst = nullptr;
   int numAxles = 0;
   const AxleTerm* axles = nullptr;
+  const double* fixedShear = nullptr;
+  const double* fixedMoment = nullptr;
+  const double* fixedDeflection = nullptr;
+  const double* fixedRotation = nullptr;
+  double deflectionScale = 1.0;
+  double rotationScale = 1.0;
 };
 
 // The station values of the position, written whole into shear, moment, deflection and rotation
-// (only shear unless terms.all), before the fixed loads' share and the unit factors.
+// (only shear unless terms.all): the fixed share + the sum (times the unit factor), rounded to
+// single precision.
 struct StationSums {
-  double* shear;
-  double* moment;
-  double* deflection;
-  double* rotation;
+  float* shear;
+  float* moment;
+  float* deflection;
+  float* rotation;
 };
 
 // The instruction sets the station sums are built for. Every one gives the same sums to the bit:
@@ -59,9 +68,9 @@ VectorIsa bestVectorIsa();
 
 // Sums the terms of several positions, terms[k] into sums[k] (arrays of terms[k].count that
 // overlap nothing else), with `isa`, which must be one this processor runs. The positions share
-// count, all, x and the supports' and hinges' places, first stations and kernels; each has its own
-// a, b, reactions, kinks and axles. Each station sees the same operations in the same order as
-// for one position alone, however many are summed together.
+// count, all, x, the supports' and hinges' places, first stations and kernels, and the fixed share
+// and unit factors; each has its own a, b, reactions, kinks and axles. Each station sees the same
+// operations in the same order as for one position alone, however many are summed together.
 void sumStationTerms(std::span<const StationTerms> terms, std::span<const StationSums> sums,
                      VectorIsa isa = bestVectorIsa());
 

@@ -73,35 +73,38 @@ struct Lanes {
   }
 };
 
-// The same vectors at any double's address, for loads and stores.
-template <typename V>
-using Unaligned [[gnu::vector_size(sizeof(V)), gnu::aligned(alignof(double)), gnu::may_alias]] =
-    double;
+// A tile's lanes of T at any address of a T, for loads and stores.
+template <typename T>
+using Unaligned
+    [[gnu::vector_size(Lanes::width * sizeof(T)), gnu::aligned(alignof(T)), gnu::may_alias]] = T;
 
 // The first n stations of a tile from p; lanes past n are 0.
-template <typename V, bool tail>
-TEV_INLINE V load(const double* p, int n) {
+template <bool tail>
+TEV_INLINE Lanes::V load(const double* p, int n) {
   if constexpr (tail) {
-    V v = {};
-    for (int k = 0; k < static_cast<int>(sizeof(V) / sizeof(double)); ++k) {
+    Lanes::V v = {};
+    for (int k = 0; k < Lanes::width; ++k) {
       v[k] = k < n ? p[k] : 0.0;
     }
     return v;
   } else {
-    return *reinterpret_cast<const Unaligned<V>*>(p);
+    return *reinterpret_cast<const Unaligned<double>*>(p);
   }
 }
 
-template <typename V, bool tail>
-TEV_INLINE void store(double* p, V v, int n) {
+// The values fixed + sum, rounded to single precision, into the first n stations of a tile at p.
+template <bool tail>
+TEV_INLINE void storeRounded(float* p, const double* fixed, Lanes::V sum, int n) {
+  const Unaligned<float> rounded =
+      __builtin_convertvector(load<tail>(fixed, n) + sum, Unaligned<float>);
   if constexpr (tail) {
-    for (int k = 0; k < static_cast<int>(sizeof(V) / sizeof(double)); ++k) {
+    for (int k = 0; k < Lanes::width; ++k) {
       if (k < n) {
-        p[k] = v[k];
+        p[k] = rounded[k];
       }
     }
   } else {
-    *reinterpret_cast<Unaligned<V>*>(p) = v;
+    *reinterpret_cast<Unaligned<float>*>(p) = rounded;
   }
 }
 
@@ -160,13 +163,13 @@ TEV_INLINE void gated(int first, int i0, int n, Act act) {
 }
 
 // The four sums of B positions at the n stations of a tile from i0, kept in registers while every
-// term is added in its written order: supports, hinges, then each position's axles. The supports'
-// kernels are loaded once for all B positions.
+// term is added in its written order: supports, hinges, then each position's axles, and then
+// rounded with the fixed loads' share. The supports' kernels are loaded once for all B positions.
 template <int B, bool all, bool tail>
 TEV_INLINE void sumTile(const StationTerms* t, const StationSums* s, int i0, int n) {
   using V = Lanes::V;
   const StationTerms& shared = t[0];
-  const V x = load<V, tail>(shared.x + i0, n);
+  const V x = load<tail>(shared.x + i0, n);
   V shear[B], moment[B], deflection[B], rotation[B];
   forEachPosition<B>([&](auto b) TEV_INLINE_LAMBDA {
     shear[b] = V{};
@@ -181,8 +184,8 @@ TEV_INLINE void sumTile(const StationTerms* t, const StationSums* s, int i0, int
       if constexpr (all) {
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(j) * shared.count + i0;
         const V arm = x - shared.supportAt[j];
-        const V g = load<V, tail>(shared.supportG + row, n);
-        const V gSlope = load<V, tail>(shared.supportGSlope + row, n);
+        const V g = load<tail>(shared.supportG + row, n);
+        const V gSlope = load<tail>(shared.supportGSlope + row, n);
         forEachPosition<B>([&](auto b) TEV_INLINE_LAMBDA {
           const double r = t[b].reaction[j];
           shear[b] = gate.add(shear[b], r);
@@ -217,10 +220,10 @@ TEV_INLINE void sumTile(const StationTerms* t, const StationSums* s, int i0, int
           const V d = x - a.p;
           moment[b] = gate.sub(moment[b], a.w * d);
           const V cdd = a.c * d * d;
-          const V g0 = load<V, tail>(a.g0 + i0, n);
-          const V g1 = load<V, tail>(a.g1 + i0, n);
-          const V r0 = load<V, tail>(a.r0 + i0, n);
-          const V r1 = load<V, tail>(a.r1 + i0, n);
+          const V g0 = load<tail>(a.g0 + i0, n);
+          const V g1 = load<tail>(a.g1 + i0, n);
+          const V r0 = load<tail>(a.r0 + i0, n);
+          const V r1 = load<tail>(a.r1 + i0, n);
           deflection[b] = gate.sub(deflection[b], a.w * (Lanes::sixth(cdd * d) + g0 + a.p * g1));
           rotation[b] = gate.sub(rotation[b], a.w * (cdd / 2 + r0 + a.p * r1));
         }
@@ -228,11 +231,13 @@ TEV_INLINE void sumTile(const StationTerms* t, const StationSums* s, int i0, int
     }
   });
   forEachPosition<B>([&](auto b) TEV_INLINE_LAMBDA {
-    store<V, tail>(s[b].shear + i0, shear[b], n);
+    storeRounded<tail>(s[b].shear + i0, shared.fixedShear + i0, shear[b], n);
     if constexpr (all) {
-      store<V, tail>(s[b].moment + i0, moment[b], n);
-      store<V, tail>(s[b].deflection + i0, deflection[b], n);
-      store<V, tail>(s[b].rotation + i0, rotation[b], n);
+      storeRounded<tail>(s[b].moment + i0, shared.fixedMoment + i0, moment[b], n);
+      storeRounded<tail>(s[b].deflection + i0, shared.fixedDeflection + i0,
+                         deflection[b] * shared.deflectionScale, n);
+      storeRounded<tail>(s[b].rotation + i0, shared.fixedRotation + i0,
+                         rotation[b] * shared.rotationScale, n);
     }
   });
 }

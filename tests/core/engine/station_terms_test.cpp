@@ -17,6 +17,7 @@ namespace {
 // first and past the last station.
 struct RandomTerms {
   std::vector<double> x, supportAt, supportG, supportGSlope, hingeAt, table;
+  std::vector<double> fixedShear, fixedMoment, fixedDeflection, fixedRotation;
   std::vector<int> supportFirst, hingeFirst;
   std::vector<std::vector<double>> reaction, kink;
   std::vector<std::vector<AxleTerm>> axles;
@@ -42,6 +43,15 @@ struct RandomTerms {
     fill(supportGSlope, supports * count);
     fill(hingeAt, hinges);
     fill(table, 4 * count);
+    // A fixed share of -0 keeps the sign of a zero sum, which must then survive too.
+    for (std::vector<double>* fixed :
+         {&fixedShear, &fixedMoment, &fixedDeflection, &fixedRotation}) {
+      for (int i = 0; i < count; ++i) {
+        fixed->push_back(i % 7 == 3 ? -0.0 : value(rng));
+      }
+    }
+    const double deflectionScale = std::abs(value(rng)) * 1e-6;
+    const double rotationScale = std::abs(value(rng)) * 1e-6;
     for (int j = 0; j < supports; ++j) {
       supportFirst.push_back(station(rng));
     }
@@ -85,20 +95,26 @@ struct RandomTerms {
       t.hingeFirst = hingeFirst.data();
       t.numAxles = static_cast<int>(axles[k].size());
       t.axles = axles[k].data();
+      t.fixedShear = fixedShear.data();
+      t.fixedMoment = fixedMoment.data();
+      t.fixedDeflection = fixedDeflection.data();
+      t.fixedRotation = fixedRotation.data();
+      t.deflectionScale = deflectionScale;
+      t.rotationScale = rotationScale;
       terms.push_back(t);
     }
   }
 };
 
 struct Sums {
-  std::vector<double> shear, moment, deflection, rotation;
+  std::vector<float> shear, moment, deflection, rotation;
 
   explicit Sums(int count)
-      : shear(count, 7.0), moment(count, 7.0), deflection(count, 7.0), rotation(count, 7.0) {}
+      : shear(count, 7.0f), moment(count, 7.0f), deflection(count, 7.0f), rotation(count, 7.0f) {}
   StationSums view() { return {shear.data(), moment.data(), deflection.data(), rotation.data()}; }
   bool sameBits(const Sums& o) const {
-    const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
-      return std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    const auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+      return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
     };
     return same(shear, o.shear) && same(moment, o.moment) && same(deflection, o.deflection) &&
            same(rotation, o.rotation);
@@ -141,7 +157,8 @@ TEST(StationTerms, EveryInstructionSetAndBatchGivesTheSameBits) {
   }
 }
 
-// One station at a time, as written: what the sums must equal.
+// One station at a time, as written: what the sums must equal, with the fixed share and the unit
+// factors and rounded.
 TEST(StationTerms, SumsEachStationInTheWrittenOrder) {
   std::mt19937 rng(4);
   for (int trial = 0; trial < 50; ++trial) {
@@ -177,11 +194,17 @@ TEST(StationTerms, SumsEachStationInTheWrittenOrder) {
             rotation -= a.w * (a.c * d * d / 2 + a.r0[i] + a.p * a.r1[i]);
           }
         }
-        const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-        ASSERT_EQ(bits(sums.shear[i]), bits(shear)) << k << " " << i;
-        ASSERT_EQ(bits(sums.moment[i]), bits(moment)) << k << " " << i;
-        ASSERT_EQ(bits(sums.deflection[i]), bits(deflection)) << k << " " << i;
-        ASSERT_EQ(bits(sums.rotation[i]), bits(rotation)) << k << " " << i;
+        const auto bits = [](double fixed, double sum, double scale) {
+          return std::bit_cast<std::uint32_t>(static_cast<float>(fixed + sum * scale));
+        };
+        const auto got = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+        ASSERT_EQ(got(sums.shear[i]), bits(t.fixedShear[i], shear, 1.0)) << k << " " << i;
+        ASSERT_EQ(got(sums.moment[i]), bits(t.fixedMoment[i], moment, 1.0)) << k << " " << i;
+        ASSERT_EQ(got(sums.deflection[i]),
+                  bits(t.fixedDeflection[i], deflection, t.deflectionScale))
+            << k << " " << i;
+        ASSERT_EQ(got(sums.rotation[i]), bits(t.fixedRotation[i], rotation, t.rotationScale))
+            << k << " " << i;
       }
     }
   }
