@@ -61,7 +61,7 @@ void FastPositionSolver::flush(RunResults& results, const Merged& merged) {
   solveWaiting();
   sumStations();
   for (int k = 0; k < used_; ++k) {
-    const Waiting& w = waiting_[static_cast<std::size_t>(k)];
+    Waiting& w = waiting_[static_cast<std::size_t>(k)];
     results.currentTruck = w.truck;
     results.truckDirection = w.direction;
     results.frontAxlePos = w.frontAxlePos;
@@ -215,14 +215,15 @@ void FastPositionSolver::sumStations() {
   }
 }
 
-void FastPositionSolver::mergeStations(const Waiting& w, bool merging, RunResults& results) const {
+void FastPositionSolver::mergeStations(Waiting& w, bool merging, RunResults& results) const {
   const int count = t_.numStations;
-  const auto finish = [&](const std::vector<float>& values, std::vector<float>& shown,
-                          Envelope& upper, Envelope& lower) {
-    shown = values;
+  // The waiting position's values are not needed again: they change places with the last shown.
+  const auto finish = [&](std::vector<float>& values, std::vector<float>& shown, Envelope& upper,
+                          Envelope& lower) {
     if (merging) {
       mergeBounds(upper, lower, values, count, results);
     }
+    shown.swap(values);
   };
   finish(w.shear, results.shear, results.shearUpper, results.shearLower);
   if (w.merge != Merge::All) {

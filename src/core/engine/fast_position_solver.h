@@ -66,7 +66,7 @@ class FastPositionSolver {
   void sumStations();
   StationTerms termsOf(const Waiting& w) const;
   // Shows the position's station values in `results` and merges them when `merging`.
-  void mergeStations(const Waiting& w, bool merging, RunResults& results) const;
+  void mergeStations(Waiting& w, bool merging, RunResults& results) const;
 
   const FastRunTables& t_;
 
