@@ -93,14 +93,14 @@ void FastPositionSolver::flush(RunResults& results, const Merged& merged) {
 void FastPositionSolver::placeAxleTerms(Waiting& w) {
   w.axleTerms.clear();
   w.axleSegments.clear();
-  // The axles stand in order, and a position near the last: each search walks from the last find.
+  // Each search walks from where the same axle was found for the last position.
   for (int n = 1; n <= w.axles.count; ++n) {
     const double p = w.axles.pos[n];
     // Both tables have the section boundaries of the model: one segment for both.
-    const int s = nearSegment_ = t_.stationKernels.segment(p, nearSegment_);
-    nearStation_ = t_.firstStationFrom(p, nearStation_);
+    const int s = nearSegment_[n] = t_.stationKernels.segment(p, nearSegment_[n]);
+    const int first = nearStation_[n] = t_.firstStationFrom(p, nearStation_[n]);
     w.axleSegments.push_back(s);
-    w.axleTerms.push_back({nearStation_, w.axles.load[n], p, t_.stationKernels.weight(s),
+    w.axleTerms.push_back({first, w.axles.load[n], p, t_.stationKernels.weight(s),
                            t_.stationKernels.g0(s), t_.stationKernels.g1(s),
                            t_.stationKernels.r0(s), t_.stationKernels.r1(s)});
   }

@@ -75,8 +75,9 @@ class FastPositionSolver {
   int used_ = 0;
   std::array<int, 2> ofKind_{};
   std::vector<double> laneRhs_, laneSolution_, residualSums_;
-  int nearSegment_ = 0;  // where the searches of the next axle start
-  int nearStation_ = 0;
+  // Where the searches for the n-th axle on the beam start: where they found it last, as the
+  // next position is mostly near the last.
+  std::array<int, kMaxAxles + 1> nearSegment_{}, nearStation_{};
 };
 
 }  // namespace tev
