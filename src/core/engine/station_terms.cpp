@@ -4,20 +4,11 @@
 
 #include "core/engine/sixth.h"
 #include "core/engine/station_tile_sets.h"
+#include "core/engine/vector_targets.h"
 
-// The wider versions of the axles' kernels are built for their instruction sets with the target
-// attribute, and the station sums for each set in a file of its own; which runs is chosen when the
-// program runs. The compiler takes several points at a time in each loop, as the arrays cannot
-// overlap. GCC prefers halves of the 512-bit registers unless told otherwise.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TEV_VECTOR_ISAS 1
-#define TEV_TARGET_AVX2 [[gnu::target("avx2,fma")]]
-#if defined(__clang__)
-#define TEV_TARGET_AVX512 [[gnu::target("avx512f,avx512vl,avx2,fma")]]
-#else
-#define TEV_TARGET_AVX512 [[gnu::target("avx512f,avx512vl,avx2,fma,prefer-vector-width=512")]]
-#endif
-#endif
+// The axles' kernels are built for each instruction set with the target attribute, and the
+// station sums for each in a file of its own; which runs is chosen when the program runs. The
+// compiler takes several points at a time in each loop, as the arrays cannot overlap.
 
 namespace tev {
 
