@@ -112,12 +112,23 @@ void FastPositionSolver::buildLoadVector(Waiting& w) const {
   std::vector<double>& rhs = w.initialRhs;
   std::copy(t_.fixedRhs.begin(), t_.fixedRhs.end(), rhs.begin());
   const AxleKernelTable& kernels = t_.supportKernels;
+  std::array<AxleTerm, kMaxAxles> atSupports;
+  for (int n = 1; n <= axles.count; ++n) {
+    const int s = w.axleSegments[n - 1];
+    atSupports[n - 1] = {0,
+                         axles.load[n],
+                         axles.pos[n],
+                         kernels.weight(s),
+                         kernels.g0(s),
+                         kernels.g1(s),
+                         kernels.r0(s),
+                         kernels.r1(s)};
+  }
+  addAxleKernels(ns, std::span(atSupports).first(static_cast<std::size_t>(axles.count)),
+                 t_.supportAt.data(), rhs.data() + 1);
   for (int n = 1; n <= axles.count; ++n) {
     const double load = axles.load[n];
     const double p = axles.pos[n];
-    const int s = w.axleSegments[n - 1];
-    addAxleKernels(ns, load, p, kernels.weight(s), t_.supportAt.data(), kernels.g0(s),
-                   kernels.g1(s), rhs.data() + 1);
     rhs[ns + 1] += load;
     rhs[ns + 2] += load * (t_.length - p);
     for (int h = 1; h <= t_.model.numHinges; ++h) {

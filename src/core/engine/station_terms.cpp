@@ -31,9 +31,19 @@ double sixthOf(double v) {
 // that is not taken.
 struct AxleKernels {
   template <VectorIsa isa>
-  TEV_INLINE static void run(int count, double w, double p, double c,
-                             const double* __restrict points, const double* __restrict g0,
-                             const double* __restrict g1, double* __restrict sums) {
+  TEV_INLINE static void run(int count, const AxleTerm* axles, int numAxles,
+                             const double* __restrict points, double* __restrict sums) {
+    for (int n = 0; n < numAxles; ++n) {
+      addAxle<isa>(count, axles[n].w, axles[n].p, axles[n].c, points, axles[n].g0, axles[n].g1,
+                   sums);
+    }
+  }
+
+ private:
+  template <VectorIsa isa>
+  TEV_INLINE static void addAxle(int count, double w, double p, double c,
+                                 const double* __restrict points, const double* __restrict g0,
+                                 const double* __restrict g1, double* __restrict sums) {
     for (int i = 0; i < count; ++i) {
       const double d = points[i] - p;
       const double g = sixthOf<isa>(c * d * d * d) + g0[i] + p * g1[i];
@@ -110,9 +120,9 @@ void sumStationTerms(std::span<const StationTerms> terms, std::span<const Statio
   }
 }
 
-void addAxleKernels(int count, double w, double p, double c, const double* points, const double* g0,
-                    const double* g1, double* sums, VectorIsa isa) {
-  dispatch<AxleKernels>(isa, count, w, p, c, points, g0, g1, sums);
+void addAxleKernels(int count, std::span<const AxleTerm> axles, const double* points, double* sums,
+                    VectorIsa isa) {
+  dispatch<AxleKernels>(isa, count, axles.data(), static_cast<int>(axles.size()), points, sums);
 }
 
 }  // namespace tev

@@ -74,10 +74,10 @@ VectorIsa bestVectorIsa();
 void sumStationTerms(std::span<const StationTerms> terms, std::span<const StationSums> sums,
                      VectorIsa isa = bestVectorIsa());
 
-// The axles' share of the supports' equations: sums[i] += w g(points[i], p) for i < count, with
-// the kernel g of a force at p in a segment of weight c and the table rows g0, g1 of the points,
-// and g = 0 where points[i] <= p.
-void addAxleKernels(int count, double w, double p, double c, const double* points, const double* g0,
-                    const double* g1, double* sums, VectorIsa isa = bestVectorIsa());
+// The axles' share of the supports' equations: sums[i] += w g(points[i], p) for i < count and
+// each axle in turn, with the kernel g of a force at p in a segment of weight c and the table rows
+// g0, g1 of the points (first, r0 and r1 are not used), and g = 0 where points[i] <= p.
+void addAxleKernels(int count, std::span<const AxleTerm> axles, const double* points, double* sums,
+                    VectorIsa isa = bestVectorIsa());
 
 }  // namespace tev

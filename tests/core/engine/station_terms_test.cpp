@@ -210,33 +210,43 @@ TEST(StationTerms, SumsEachStationInTheWrittenOrder) {
   }
 }
 
-// The axles' share of the supports' equations, as written and on every instruction set: zero
-// where the point is not right of the force, a force on a point included.
+// The axles' share of the supports' equations, as written and on every instruction set: each
+// axle in turn, zero where the point is not right of the force, a force on a point included.
 TEST(StationTerms, AxleKernelsAtPointsAsWritten) {
   std::mt19937 rng(8);
   std::uniform_real_distribution<double> value(-1e3, 1e3);
   for (int trial = 0; trial < 200; ++trial) {
     const int count = std::uniform_int_distribution<int>(1, 13)(rng);
-    std::vector<double> points, g0, g1;
+    std::vector<double> points;
     double at = value(rng);
     for (int i = 0; i < count; ++i) {
       points.push_back(at += std::uniform_real_distribution<double>(0.5, 40.0)(rng));
-      g0.push_back(value(rng));
-      g1.push_back(value(rng));
     }
-    const double p = trial % 4 == 0 ? points[trial % count] : value(rng);
-    const double w = value(rng), c = std::abs(value(rng));
+    const int numAxles = std::uniform_int_distribution<int>(0, 5)(rng);
+    std::vector<std::vector<double>> rows(2 * numAxles);
+    std::vector<AxleTerm> axles;
+    for (int n = 0; n < numAxles; ++n) {
+      for (int i = 0; i < count; ++i) {
+        rows[2 * n].push_back(value(rng));
+        rows[2 * n + 1].push_back(value(rng));
+      }
+      const double p = (trial + n) % 4 == 0 ? points[(trial + n) % count] : value(rng);
+      axles.push_back({0, value(rng), p, std::abs(value(rng)), rows[2 * n].data(),
+                       rows[2 * n + 1].data(), nullptr, nullptr});
+    }
     std::vector<double> expected(count, 3.0);
-    for (int i = 0; i < count; ++i) {
-      const double d = points[i] - p;
-      expected[i] += w * (d > 0 ? c * d * d * d / 6 + g0[i] + p * g1[i] : 0.0);
+    for (const AxleTerm& a : axles) {
+      for (int i = 0; i < count; ++i) {
+        const double d = points[i] - a.p;
+        expected[i] += a.w * (d > 0 ? a.c * d * d * d / 6 + a.g0[i] + a.p * a.g1[i] : 0.0);
+      }
     }
     for (VectorIsa isa : {VectorIsa::Base, VectorIsa::Avx2, VectorIsa::Avx512}) {
       if (isa > bestVectorIsa()) {
         continue;
       }
       std::vector<double> sums(count, 3.0);
-      addAxleKernels(count, w, p, c, points.data(), g0.data(), g1.data(), sums.data(), isa);
+      addAxleKernels(count, axles, points.data(), sums.data(), isa);
       EXPECT_EQ(std::memcmp(sums.data(), expected.data(), count * sizeof(double)), 0)
           << "trial " << trial << ", set " << static_cast<int>(isa);
     }
