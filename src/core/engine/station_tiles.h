@@ -28,26 +28,26 @@ namespace {
 // detail::sixth's product and fused multiply-adds where the set has them.
 struct Lanes {
 #if defined(__AVX512F__)
-  typedef double V __attribute__((vector_size(64)));
-  typedef long long M __attribute__((vector_size(64)));
   static constexpr int width = 8;
   static constexpr int group = 4;
-  TEV_INLINE static V fma(V a, V b, V c) {
-    return _mm512_fmadd_pd(a, b, c);
-  }
 #elif defined(__AVX2__) && defined(__FMA__)
-  typedef double V __attribute__((vector_size(32)));
-  typedef long long M __attribute__((vector_size(32)));
   static constexpr int width = 4;
   static constexpr int group = 2;
-  TEV_INLINE static V fma(V a, V b, V c) {
-    return _mm256_fmadd_pd(a, b, c);
-  }
 #else
-  typedef double V __attribute__((vector_size(16)));
-  typedef long long M __attribute__((vector_size(16)));
   static constexpr int width = 2;
   static constexpr int group = 2;
+#endif
+  typedef double V __attribute__((vector_size(width * sizeof(double))));
+  typedef long long M __attribute__((vector_size(width * sizeof(long long))));
+
+#if defined(__AVX2__) && defined(__FMA__)
+  TEV_INLINE static V fma(V a, V b, V c) {
+#if defined(__AVX512F__)
+    return _mm512_fmadd_pd(a, b, c);
+#else
+    return _mm256_fmadd_pd(a, b, c);
+#endif
+  }
 #endif
 
   TEV_INLINE static V sixth(V v) {
