@@ -55,7 +55,7 @@ struct Lanes {
     constexpr double kSixth = 1.0 / 6;
     const V q = v * kSixth;
     const V e = fma(splat(-6.0), q, v);
-    return (e < 0.0) | (e > 0.0) ? fma(e, splat(kSixth), q) : q;
+    return ((e < 0.0) | (e > 0.0)) ? fma(e, splat(kSixth), q) : q;
 #else
     return v / 6;
 #endif
@@ -73,10 +73,11 @@ struct Lanes {
   }
 };
 
-// A tile's lanes of T at any address of a T, for loads and stores.
-template <typename T>
-using Unaligned
-    [[gnu::vector_size(Lanes::width * sizeof(T)), gnu::aligned(alignof(T)), gnu::may_alias]] = T;
+// A tile's rounded values.
+typedef float Rounded __attribute__((vector_size(Lanes::width * sizeof(float))));
+
+// Whole tiles are loaded and stored at any address by a copy of fixed size, which the compiler
+// makes one unaligned vector load or store.
 
 // The first n stations of a tile from p; lanes past n are 0.
 template <bool tail>
@@ -88,15 +89,16 @@ TEV_INLINE Lanes::V load(const double* p, int n) {
     }
     return v;
   } else {
-    return *reinterpret_cast<const Unaligned<double>*>(p);
+    Lanes::V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
   }
 }
 
 // The values fixed + sum, rounded to single precision, into the first n stations of a tile at p.
 template <bool tail>
 TEV_INLINE void storeRounded(float* p, const double* fixed, Lanes::V sum, int n) {
-  const Unaligned<float> rounded =
-      __builtin_convertvector(load<tail>(fixed, n) + sum, Unaligned<float>);
+  const Rounded rounded = __builtin_convertvector(load<tail>(fixed, n) + sum, Rounded);
   if constexpr (tail) {
     for (int k = 0; k < Lanes::width; ++k) {
       if (k < n) {
@@ -104,13 +106,13 @@ TEV_INLINE void storeRounded(float* p, const double* fixed, Lanes::V sum, int n)
       }
     }
   } else {
-    *reinterpret_cast<Unaligned<float>*>(p) = rounded;
+    __builtin_memcpy(p, &rounded, sizeof rounded);
   }
 }
 
 // A term reaches every station of a tile, or only those from its first station on; the others
-// keep their sums untouched (adding a zero could change the sign of a zero sum).
-// A scalar term is taken as a vector of it in every lane.
+// keep their sums untouched (adding a zero could change the sign of a zero sum). A scalar term is
+// taken as a vector of it in every lane.
 template <typename V>
 struct Whole {
   template <typename T>
