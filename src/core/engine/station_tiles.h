@@ -7,7 +7,6 @@
 // stand in for another's. It calls no library function for the same reason.
 
 #include <cstddef>
-#include <type_traits>
 #include <utility>
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -138,11 +137,18 @@ struct From {
   }
 };
 
+// A position of a group as a constant, of a type of this file alone (a library's would be built
+// here for this instruction set and might stand in for another file's copy).
+template <int b>
+struct Position {
+  constexpr operator int() const { return b; }
+};
+
 // f(b) for b = 0 .. B-1, each b a constant, so that arrays indexed by it stay in registers.
 template <int B, typename F>
 TEV_INLINE void forEachPosition(F f) {
   [&]<int... b>(std::integer_sequence<int, b...>) TEV_INLINE_LAMBDA {
-    (f(std::integral_constant<int, b>{}), ...);
+    (f(Position<b>{}), ...);
   }
   (std::make_integer_sequence<int, B>{});
 }
