@@ -38,17 +38,6 @@ AxleKernelTable::AxleKernelTable(const BeamModel& model, const std::vector<doubl
   }
 }
 
-int AxleKernelTable::segment(double a, int near) const {
-  int s = std::clamp(near, 0, static_cast<int>(boundary_.size()));
-  while (s > 0 && boundary_[s - 1] > a) {
-    --s;
-  }
-  while (s < static_cast<int>(boundary_.size()) && boundary_[s] <= a) {
-    ++s;
-  }
-  return s;
-}
-
 double AxleKernelTable::g(int i, double a, int s) const {
   const double d = points_[i] - a;
   if (d <= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/model/beam_model.h"
@@ -24,7 +25,16 @@ class AxleKernelTable {
 
   // The segment of a force at a: the number of section boundaries at or left of it. The search
   // walks from segment `near`, which costs little when a is near it.
-  int segment(double a, int near = 0) const;
+  int segment(double a, int near = 0) const {
+    int s = std::clamp(near, 0, static_cast<int>(boundary_.size()));
+    while (s > 0 && boundary_[s - 1] > a) {
+      --s;
+    }
+    while (s < static_cast<int>(boundary_.size()) && boundary_[s] <= a) {
+      ++s;
+    }
+    return s;
+  }
 
   double weight(int segment) const { return weight_[segment]; }  // C_s
 

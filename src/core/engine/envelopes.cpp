@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/engine/internal_forces.h"
+#include "core/engine/station_terms.h"
+#include "core/engine/vector_targets.h"
 
 namespace tev {
 
@@ -27,14 +29,37 @@ bool beyondLower(float value, float bound) {
 }
 
 // Whether any of the n values goes beyond its upper or lower bound as beyondUpper and beyondLower
-// judge (v != v for a NaN), without a branch, so that the compiler compares several at a time.
-bool anyBeyond(int n, const float* __restrict v, const float* __restrict high,
-               const float* __restrict low) {
+// judge (v != v for a NaN), without a branch, so that the compiler compares several at a time;
+// built also for the widest instruction set, which compares more at once.
+[[gnu::always_inline]] inline bool anyBeyondIn(int n, const float* __restrict v,
+                                               const float* __restrict high,
+                                               const float* __restrict low) {
   int beyond = 0;
   for (int i = 0; i < n; ++i) {
     beyond |= (v[i] > high[i]) | (v[i] < low[i]) | (v[i] != v[i]);
   }
   return beyond != 0;
+}
+
+bool anyBeyond(int n, const float* v, const float* high, const float* low) {
+  return anyBeyondIn(n, v, high, low);
+}
+
+#ifdef TEV_VECTOR_ISAS
+TEV_TARGET_AVX512 bool anyBeyondAvx512(int n, const float* v, const float* high, const float* low) {
+  return anyBeyondIn(n, v, high, low);
+}
+#endif
+
+using AnyBeyond = bool (*)(int, const float*, const float*, const float*);
+
+AnyBeyond widestAnyBeyond() {
+#ifdef TEV_VECTOR_ISAS
+  if (bestVectorIsa() == VectorIsa::Avx512) {
+    return anyBeyondAvx512;
+  }
+#endif
+  return anyBeyond;
 }
 
 void startBounds(Envelope& upper, Envelope& lower, int count) {
@@ -55,11 +80,12 @@ void mergeBound(Envelope& upper, Envelope& lower, int i, float value, const RunR
 
 void mergeBounds(Envelope& upper, Envelope& lower, const std::vector<float>& values, int count,
                  const RunResults& results) {
-  constexpr int kBlock = 32;
+  static const AnyBeyond beyond = widestAnyBeyond();
+  constexpr int kBlock = 128;
   for (int start = 1; start <= count; start += kBlock) {
     const int end = std::min(start + kBlock, count + 1);
-    if (anyBeyond(end - start, values.data() + start, upper.value.data() + start,
-                  lower.value.data() + start)) {
+    if (beyond(end - start, values.data() + start, upper.value.data() + start,
+               lower.value.data() + start)) {
       for (int i = start; i < end; ++i) {
         mergeBound(upper, lower, i, values[i], results);
       }

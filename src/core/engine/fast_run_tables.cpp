@@ -75,15 +75,4 @@ FastRunTables::FastRunTables(const BeamModel& m, const FactoredSystem& s, const 
   }
 }
 
-int FastRunTables::firstStationFrom(double a, int near) const {
-  int i = std::clamp(near, 0, numStations);
-  while (i > 0 && x[i - 1] >= a) {
-    --i;
-  }
-  while (i < numStations && x[i] < a) {
-    ++i;
-  }
-  return i;
-}
-
 }  // namespace tev

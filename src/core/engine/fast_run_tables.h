@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/engine/axle_kernel_table.h"
@@ -45,7 +46,16 @@ struct FastRunTables {
 
   // The first station at or right of a, walking from station `near`, which costs little when a is
   // near it.
-  int firstStationFrom(double a, int near) const;
+  int firstStationFrom(double a, int near) const {
+    int i = std::clamp(near, 0, numStations);
+    while (i > 0 && x[i - 1] >= a) {
+      --i;
+    }
+    while (i < numStations && x[i] < a) {
+      ++i;
+    }
+    return i;
+  }
 };
 
 }  // namespace tev

@@ -71,28 +71,55 @@ bool eliminate(FactoredSystem& system) {
   return m[order[n]][n] != 0.0;
 }
 
-void forwardSubstitute(const FactoredSystem& system, std::vector<double>& rhs) {
+// The substitutions take L load vectors at once, unknown r of vector b at r x L + b: each vector
+// sees the operations of one alone, in the same order, and the chains of several interleave.
+template <int L>
+void addRowMultiple(double m, const double* __restrict from, double* __restrict to) {
+  for (int b = 0; b < L; ++b) {
+    to[b] = to[b] + m * from[b];
+  }
+}
+
+template <int L>
+void forwardSubstitute(const FactoredSystem& system, double* rhs) {
   const std::vector<int>& order = system.pivotOrder;
   for (int k = 1; k < system.size; ++k) {
     for (int i = k + 1; i <= system.size; ++i) {
-      rhs[order[i]] = rhs[order[i]] + system.multipliers[order[i]][k] * rhs[order[k]];
+      addRowMultiple<L>(system.multipliers[order[i]][k], rhs + order[k] * L, rhs + order[i] * L);
     }
   }
 }
 
-void backSubstitute(const FactoredSystem& system, const std::vector<double>& rhs,
-                    std::vector<double>& x) {
+template <int L>
+void backSubstitute(const FactoredSystem& system, const double* __restrict rhs,
+                    double* __restrict x) {
   const int n = system.size;
   const std::vector<int>& order = system.pivotOrder;
   const Matrix& m = system.coefMatrix;
-  x[n] = rhs[order[n]] / m[order[n]][n];
-  for (int k = n - 1; k >= 1; --k) {
-    double sum = rhs[order[k]];
-    for (int c = k + 1; c <= n; ++c) {
-      sum -= m[order[k]][c] * x[c];
-    }
-    x[k] = sum / m[order[k]][k];
+  for (int b = 0; b < L; ++b) {
+    x[n * L + b] = rhs[order[n] * L + b] / m[order[n]][n];
   }
+  for (int k = n - 1; k >= 1; --k) {
+    const std::vector<double>& row = m[order[k]];
+    double sum[L];
+    for (int b = 0; b < L; ++b) {
+      sum[b] = rhs[order[k] * L + b];
+    }
+    for (int c = k + 1; c <= n; ++c) {
+      for (int b = 0; b < L; ++b) {
+        sum[b] -= row[c] * x[c * L + b];
+      }
+    }
+    for (int b = 0; b < L; ++b) {
+      x[k * L + b] = sum[b] / row[k];
+    }
+  }
+}
+
+template <int L>
+void substitute(const FactoredSystem& system, double* rhs, double* solution) {
+  forwardSubstitute<L>(system, rhs);
+  backSubstitute<L>(system, rhs, solution);
 }
 
 // Zero deflection at each support: the six sums are formed apart and then combined.
@@ -183,8 +210,11 @@ void estimateError(const FactoredSystem& system, RunResults& results) {
 
 void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs,
                           std::vector<double>& solution) {
-  forwardSubstitute(system, rhs);
-  backSubstitute(system, rhs, solution);
+  substitute<1>(system, rhs.data(), solution.data());
+}
+
+void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution) {
+  substitute<kSubstitutionLanes>(system, rhs, solution);
 }
 
 std::vector<double> inverseRowSums(const FactoredSystem& system) {

@@ -38,6 +38,11 @@ void solveLoadCase(const BeamModel& model, const FactoredSystem& system, const A
 void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs,
                           std::vector<double>& solution);
 
+// substituteLoadVector for kSubstitutionLanes load vectors at once, each to the same bits as alone:
+// rhs and solution hold unknown r (from 1) of vector b at r x kSubstitutionLanes + b.
+inline constexpr int kSubstitutionLanes = 4;
+void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution);
+
 // The row sums of the inverse matrix, for the error estimate: the same for every load case.
 std::vector<double> inverseRowSums(const FactoredSystem& system);
 

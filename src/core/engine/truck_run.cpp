@@ -36,8 +36,9 @@ struct Part {
 };
 
 // Solves the positions of `part` into `results` (envelopes already started); every position
-// solved counts in `done`. proceed() is asked at the run's stop tests, solved() after every full
-// solve, while `results` holds that position's station values. `tables` is null for the
+// solved counts in `done`. proceed() is asked at the run's stop tests, solved(later) after every
+// full solve is merged, while `results` holds that position's station values and `later`
+// positions solved after it wait to be merged. `tables` is null for the
 // reference engine.
 template <typename Proceed, typename Solved>
 bool runPart(const BeamModel& model, const FactoredSystem& system, float increment,
@@ -47,26 +48,29 @@ bool runPart(const BeamModel& model, const FactoredSystem& system, float increme
   if (tables) {
     fast.emplace(*tables);
   }
+  const auto merged = [&](Merge merge, int later) {
+    if (merge == Merge::All) {
+      solved(later);
+    }
+  };
   long position = 0;
   const auto visit = [&](Direction direction, float f, Merge merge) {
     const long index = position++;
     if (index < part.first || index >= part.last) {
       return;
     }
-    if (fast) {
-      fast->solveAndMerge(direction, f, merge, results);
-    } else {
-      solveTruckAt(model, system, direction, f, results);
-      if (merge == Merge::All) {
-        updateEnvelopes(model, system.flexStep, results);
-      } else {
-        updateShearEnvelope(model, results);
-      }
-    }
     done.fetch_add(1, std::memory_order_relaxed);
-    if (merge == Merge::All) {
-      solved();
+    if (fast) {
+      fast->solveAndMerge(direction, f, merge, results, merged);
+      return;
     }
+    solveTruckAt(model, system, direction, f, results);
+    if (merge == Merge::All) {
+      updateEnvelopes(model, system.flexStep, results);
+    } else {
+      updateShearEnvelope(model, results);
+    }
+    merged(merge, 0);
   };
   for (int t = 1; t <= model.numTrucks && position < part.last; ++t) {
     const long count = positionsOf(model, t, increment);
@@ -78,6 +82,9 @@ bool runPart(const BeamModel& model, const FactoredSystem& system, float increme
     if (!truckPositions(model, t, increment, visit, proceed)) {
       return false;
     }
+  }
+  if (fast) {
+    fast->flush(results, merged);
   }
   return true;
 }
@@ -212,12 +219,12 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
     return sum;
   };
   const bool listening = static_cast<bool>(frames);
-  const auto offerFrame = [&] {
+  const auto offerFrame = [&](int waiting) {
     if (listening && frames.wanted()) {
-      frames.show(frameOf(results, total(), planned));
+      frames.show(frameOf(results, total() - waiting, planned));
     }
   };
-  offerFrame();  // the fixed loads alone
+  offerFrame(0);  // the fixed loads alone
   const auto askToGoOn = [&] {
     if (!stop && progress && !progress(total(), planned)) {
       stop = true;
@@ -232,7 +239,7 @@ bool truckRun(const BeamModel& model, const FactoredSystem& system, const RunSet
         try {
           runPart(
               model, system, increment, shared, split[p], later[p - 1], done[p],
-              [&] { return !stop.load(std::memory_order_relaxed); }, [] {});
+              [&] { return !stop.load(std::memory_order_relaxed); }, [](int) {});
         } catch (...) {
           failures[p] = std::current_exception();
           stop = true;

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "beam_fixtures.h"
+#include "random_models.h"
 
 namespace tev {
 namespace {
@@ -176,6 +180,39 @@ TEST(SolverTest, ErrorEstimateIsResidualTimesRowSumOfTheInverse) {
     nonzero += expected > 0.0;
   }
   EXPECT_GT(nonzero, 0);
+}
+
+// Load vectors taken through the elimination together give each the bits it gets alone, whatever
+// the other lanes hold (zeros, huge values, a NaN).
+TEST(SolverTest, SubstitutionsTogetherGiveTheBitsOfEachAlone) {
+  testing::RandomModels models(31);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> value(-1e6, 1e6);
+  for (int trial = 0; trial < 40; ++trial) {
+    const BeamModel model = models.next();
+    FactoredSystem system;
+    ASSERT_TRUE(factorSystem(model, system));
+    const int n = system.size;
+    constexpr int lanes = kSubstitutionLanes;
+    std::vector<double> together((n + 1) * lanes, 0.0), solved((n + 1) * lanes, 0.0);
+    std::vector<std::vector<double>> alone(lanes, std::vector<double>(n + 1, 0.0));
+    for (int b = 0; b < lanes; ++b) {
+      for (int r = 1; r <= n; ++r) {
+        const double v = b == 1 ? 0.0 : b == 2 && r == 1 ? std::nan("") : value(rng) * (b + 1);
+        together[r * lanes + b] = v;
+        alone[b][r] = v;
+      }
+    }
+    substituteLoadVectors(system, together.data(), solved.data());
+    for (int b = 0; b < lanes; ++b) {
+      std::vector<double> solution(n + 1, 0.0);
+      substituteLoadVector(system, alone[b], solution);
+      for (int r = 1; r <= n; ++r) {
+        EXPECT_EQ(std::memcmp(&solved[r * lanes + b], &solution[r], sizeof(double)), 0)
+            << "trial " << trial << ", lane " << b << ", unknown " << r;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// Built with the compiler options of its instruction set (engine/CMakeLists.txt).
+#include "core/engine/station_tile_sets.h"
+#include "core/engine/station_tiles.h"
+
+namespace tev {
+
+void sumStationTilesBase(const StationTerms* terms, const StationSums* sums, int positions) {
+  sumStationTiles(terms, sums, positions);
+}
+
+}  // namespace tev
