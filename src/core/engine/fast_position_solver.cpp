@@ -8,17 +8,33 @@
 #include "core/engine/kernels.h"
 #include "core/engine/station_terms.h"
 #include "core/engine/truck_position.h"
+#include "core/engine/vector_dispatch.h"
 
 namespace tev {
 
 namespace {
 
-// sums[m] += column[m] x v for m < count.
-void addScaled(int count, double v, const double* __restrict column, double* __restrict sums) {
-  for (int m = 0; m < count; ++m) {
-    sums[m] += column[m] * v;
+// The residual of each equation, its sum over the columns in column order as written, taken for
+// all equations at once: sums[m - 1] for unknown m from 1.
+struct ResidualSums {
+  template <VectorIsa>
+  TEV_INLINE static void run(int size, const double* solution, const double* columns,
+                             double* sums) {
+    std::fill(sums, sums + size, 0.0);
+    for (int c = 1; c <= size; ++c) {
+      addScaled(size, solution[c], columns + static_cast<std::ptrdiff_t>(c) * (size + 1) + 1, sums);
+    }
   }
-}
+
+ private:
+  // sums[m] += column[m] x v for m < count.
+  TEV_INLINE static void addScaled(int count, double v, const double* __restrict column,
+                                   double* __restrict sums) {
+    for (int m = 0; m < count; ++m) {
+      sums[m] += column[m] * v;
+    }
+  }
+};
 
 }  // namespace
 
@@ -165,14 +181,8 @@ void FastPositionSolver::solveWaiting() {
 
 void FastPositionSolver::estimateErrors(Waiting& w) {
   const int size = t_.size;
-  // The residual of each equation, its sum over the columns in column order as written, taken for
-  // all equations at once.
-  std::fill(residualSums_.begin(), residualSums_.end(), 0.0);
-  for (int c = 1; c <= size; ++c) {
-    addScaled(size, w.solution[c],
-              t_.initialColumns.data() + static_cast<std::ptrdiff_t>(c) * (size + 1) + 1,
-              residualSums_.data());
-  }
+  detail::dispatch<ResidualSums>(bestVectorIsa(), size, w.solution.data(), t_.initialColumns.data(),
+                                 residualSums_.data());
   for (int m = 1; m <= size; ++m) {
     w.reactionError[m] = std::abs(t_.inverseRowSums[m] * (w.initialRhs[m] - residualSums_[m - 1]));
   }

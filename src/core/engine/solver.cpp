@@ -5,6 +5,7 @@
 #include "core/engine/kernels.h"
 #include "core/engine/load_items.h"
 #include "core/engine/powers.h"
+#include "core/engine/vector_dispatch.h"
 
 namespace tev {
 
@@ -72,55 +73,65 @@ bool eliminate(FactoredSystem& system) {
 }
 
 // The substitutions take L load vectors at once, unknown r of vector b at r x L + b: each vector
-// sees the operations of one alone, in the same order, and the chains of several interleave.
+// sees the operations of one alone, in the same order, and the chains of several interleave. The L
+// values of an unknown are one vector of the compiler's, as wide as the instruction set allows.
+// Copies of whole vectors are fixed-size copies, which the compiler makes single loads and stores;
+// no function passes a vector, which would bind the ABI to one instruction set.
 template <int L>
-void addRowMultiple(double m, const double* __restrict from, double* __restrict to) {
-  for (int b = 0; b < L; ++b) {
-    to[b] = to[b] + m * from[b];
-  }
-}
+struct Lanes {
+  typedef double V __attribute__((vector_size(L * sizeof(double))));
+  static_assert(sizeof(V) == L * sizeof(double));
+};
 
 template <int L>
-void forwardSubstitute(const FactoredSystem& system, double* rhs) {
+TEV_INLINE void forwardSubstitute(const FactoredSystem& system, double* rhs) {
   const std::vector<int>& order = system.pivotOrder;
   for (int k = 1; k < system.size; ++k) {
+    typename Lanes<L>::V from;
+    __builtin_memcpy(&from, rhs + order[k] * L, sizeof from);
     for (int i = k + 1; i <= system.size; ++i) {
-      addRowMultiple<L>(system.multipliers[order[i]][k], rhs + order[k] * L, rhs + order[i] * L);
+      double* to = rhs + order[i] * L;
+      typename Lanes<L>::V sum;
+      __builtin_memcpy(&sum, to, sizeof sum);
+      sum = sum + system.multipliers[order[i]][k] * from;
+      __builtin_memcpy(to, &sum, sizeof sum);
     }
   }
 }
 
 template <int L>
-void backSubstitute(const FactoredSystem& system, const double* __restrict rhs,
-                    double* __restrict x) {
+TEV_INLINE void backSubstitute(const FactoredSystem& system, const double* __restrict rhs,
+                               double* __restrict x) {
   const int n = system.size;
   const std::vector<int>& order = system.pivotOrder;
   const Matrix& m = system.coefMatrix;
-  for (int b = 0; b < L; ++b) {
-    x[n * L + b] = rhs[order[n] * L + b] / m[order[n]][n];
-  }
-  for (int k = n - 1; k >= 1; --k) {
+  for (int k = n; k >= 1; --k) {
     const std::vector<double>& row = m[order[k]];
-    double sum[L];
-    for (int b = 0; b < L; ++b) {
-      sum[b] = rhs[order[k] * L + b];
-    }
+    typename Lanes<L>::V sum;
+    __builtin_memcpy(&sum, rhs + order[k] * L, sizeof sum);
     for (int c = k + 1; c <= n; ++c) {
-      for (int b = 0; b < L; ++b) {
-        sum[b] -= row[c] * x[c * L + b];
-      }
+      typename Lanes<L>::V known;
+      __builtin_memcpy(&known, x + c * L, sizeof known);
+      sum -= row[c] * known;
     }
-    for (int b = 0; b < L; ++b) {
-      x[k * L + b] = sum[b] / row[k];
-    }
+    sum /= row[k];
+    __builtin_memcpy(x + k * L, &sum, sizeof sum);
   }
 }
 
 template <int L>
-void substitute(const FactoredSystem& system, double* rhs, double* solution) {
+TEV_INLINE void substitute(const FactoredSystem& system, double* rhs, double* solution) {
   forwardSubstitute<L>(system, rhs);
   backSubstitute<L>(system, rhs, solution);
 }
+
+// The substitutions of kSubstitutionLanes load vectors, the lanes side by side in the vectors.
+struct LaneSubstitution {
+  template <VectorIsa>
+  TEV_INLINE static void run(const FactoredSystem* system, double* rhs, double* solution) {
+    substitute<kSubstitutionLanes>(*system, rhs, solution);
+  }
+};
 
 // Zero deflection at each support: the six sums are formed apart and then combined.
 double supportRow(const BeamModel& model, const FactoredSystem& system, const AxlesOnBeam& axles,
@@ -214,7 +225,7 @@ void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs
 }
 
 void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution) {
-  substitute<kSubstitutionLanes>(system, rhs, solution);
+  detail::dispatch<LaneSubstitution>(bestVectorIsa(), &system, rhs, solution);
 }
 
 std::vector<double> inverseRowSums(const FactoredSystem& system) {

@@ -4,6 +4,7 @@
 
 #include "core/engine/sixth.h"
 #include "core/engine/station_tile_sets.h"
+#include "core/engine/vector_dispatch.h"
 #include "core/engine/vector_targets.h"
 
 // The axles' kernels are built for each instruction set with the target attribute, and the
@@ -25,8 +26,7 @@ double sixthOf(double v) {
 
 // The loops take their arrays as parameters that cannot overlap, which the compiler needs to take
 // several stations at a time; inlined, they keep that knowledge.
-#define TEV_INLINE [[gnu::always_inline]] inline
-
+//
 // Where the point is not right of the force the kernel is 0; the lanes there compute a value
 // that is not taken.
 struct AxleKernels {
@@ -51,39 +51,6 @@ struct AxleKernels {
     }
   }
 };
-
-// A kernel's run<isa> built for each instruction set; the one chosen is called.
-template <typename Kernel, typename... Args>
-void onBase(Args... args) {
-  Kernel::template run<VectorIsa::Base>(args...);
-}
-
-#ifdef TEV_VECTOR_ISAS
-template <typename Kernel, typename... Args>
-TEV_TARGET_AVX2 void onAvx2(Args... args) {
-  Kernel::template run<VectorIsa::Avx2>(args...);
-}
-
-template <typename Kernel, typename... Args>
-TEV_TARGET_AVX512 void onAvx512(Args... args) {
-  Kernel::template run<VectorIsa::Avx512>(args...);
-}
-#endif
-
-template <typename Kernel, typename... Args>
-void dispatch(VectorIsa isa, Args... args) {
-#ifdef TEV_VECTOR_ISAS
-  switch (isa) {
-    case VectorIsa::Avx512:
-      return onAvx512<Kernel>(args...);
-    case VectorIsa::Avx2:
-      return onAvx2<Kernel>(args...);
-    case VectorIsa::Base:
-      break;
-  }
-#endif
-  onBase<Kernel>(args...);
-}
 
 }  // namespace
 
@@ -122,7 +89,8 @@ void sumStationTerms(std::span<const StationTerms> terms, std::span<const Statio
 
 void addAxleKernels(int count, std::span<const AxleTerm> axles, const double* points, double* sums,
                     VectorIsa isa) {
-  dispatch<AxleKernels>(isa, count, axles.data(), static_cast<int>(axles.size()), points, sums);
+  detail::dispatch<AxleKernels>(isa, count, axles.data(), static_cast<int>(axles.size()), points,
+                                sums);
 }
 
 }  // namespace tev
