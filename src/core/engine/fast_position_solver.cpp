@@ -36,6 +36,16 @@ struct ResidualSums {
   }
 };
 
+// rows[h] += load x (hinge[h] - p) for the hinges right of the load at p, h < count; the rows of
+// the others keep their values (adding a zero could change the sign of a zero). Without a branch,
+// several hinges go at a time.
+void addHingeMoments(int count, double load, double p, const double* __restrict hinge,
+                     double* __restrict rows) {
+  for (int h = 0; h < count; ++h) {
+    rows[h] = p < hinge[h] ? rows[h] + load * (hinge[h] - p) : rows[h];
+  }
+}
+
 }  // namespace
 
 FastPositionSolver::FastPositionSolver(const FastRunTables& tables)
@@ -147,12 +157,7 @@ void FastPositionSolver::buildLoadVector(Waiting& w) const {
     const double p = axles.pos[n];
     rhs[ns + 1] += load;
     rhs[ns + 2] += load * (t_.length - p);
-    for (int h = 1; h <= t_.model.numHinges; ++h) {
-      const double y = t_.model.hingeDist[h];
-      if (p < y) {
-        rhs[ns + 2 + h] += load * (y - p);
-      }
-    }
+    addHingeMoments(t_.model.numHinges, load, p, t_.hingeAt.data(), rhs.data() + ns + 3);
   }
 }
 
