@@ -36,15 +36,22 @@ struct ResidualSums {
   }
 };
 
-// rows[h] += load x (hinge[h] - p) for the hinges right of the load at p, h < count; the rows of
-// the others keep their values (adding a zero could change the sign of a zero). Without a branch,
-// several hinges go at a time.
-void addHingeMoments(int count, double load, double p, const double* __restrict hinge,
-                     double* __restrict rows) {
-  for (int h = 0; h < count; ++h) {
-    rows[h] = p < hinge[h] ? rows[h] + load * (hinge[h] - p) : rows[h];
+// rows[h] += load x (hinge[h] - p) for the hinges right of the load at p, h < count, for each of
+// the loads in turn; the rows of the others keep their values (adding a zero could change the
+// sign of a zero). Without a branch, several hinges go at a time.
+struct HingeMoments {
+  template <VectorIsa>
+  TEV_INLINE static void run(int count, const AxlesOnBeam* axles, const double* __restrict hinge,
+                             double* __restrict rows) {
+    for (int n = 1; n <= axles->count; ++n) {
+      const double load = axles->load[n];
+      const double p = axles->pos[n];
+      for (int h = 0; h < count; ++h) {
+        rows[h] = p < hinge[h] ? rows[h] + load * (hinge[h] - p) : rows[h];
+      }
+    }
   }
-}
+};
 
 }  // namespace
 
@@ -157,8 +164,9 @@ void FastPositionSolver::buildLoadVector(Waiting& w) const {
     const double p = axles.pos[n];
     rhs[ns + 1] += load;
     rhs[ns + 2] += load * (t_.length - p);
-    addHingeMoments(t_.model.numHinges, load, p, t_.hingeAt.data(), rhs.data() + ns + 3);
   }
+  detail::dispatch<HingeMoments>(bestVectorIsa(), t_.model.numHinges, &axles, t_.hingeAt.data(),
+                                 rhs.data() + ns + 3);
 }
 
 void FastPositionSolver::solveWaiting() {
