@@ -9,20 +9,22 @@
 // BM_MultiplyAddRate. All times start after the tables are built.
 //
 // Where the time of the heaviest model (c) goes, one thread, by profile: the station sums about
-// 70 %, four positions at a time, tile by tile (8 stations in a vector, each position's four sums
+// 74 %, four positions at a time, tile by tile (8 stations in a vector, each position's four sums
 // in registers, each support's kernels loaded once for the four); the axles take most of it, some
 // 4e8 axle-station terms of about 23 vector operations per tile with 4 rows of the axle's kernel
 // table read from the second-level cache, which is about what the vector units allow for
-// operations that must stay separate. The rest is small pieces: the load vectors (the axles'
-// share of the supports' equations) about 7 %, the substitutions (four positions together) about
-// 5 %, the error estimates 3.5 %, placing the axles (their segments and first stations) about 5 %,
-// and merging into the envelopes about 6 %. Building the tables (the fixed loads' share and the
-// supports' kernels at every station) takes about another 16 % of that on one thread before the
-// timed span. With a thread per core the positions go in two runs of equal size; on a machine
-// shared with other work the second core is often not free, which shows in fast_all_cores_s.
-// Every sum keeps its written order, so that the results stay the same to the bit: no
-// reassociation across terms, no fused multiply-add, and the division by 6 only in a form that
-// rounds as it does.
+// operations that must stay separate. The rest is small pieces, the vector ones built for the
+// widest instruction set the processor has: placing the axles (their segments and first stations,
+// short walks with a branch at each step) about 6 %, merging into the envelopes about 6 % (a
+// vector test of blocks of 128 stations against the bounds, then each station of a block that
+// moves one), the load vectors (the axles' share of the supports' equations, and their moments
+// about the hinges) about 5 %, the substitutions (four positions in a vector) about 4 %, and the
+// error estimates about 2 %. Building the tables (the fixed loads' share and the supports' kernels
+// at every station) takes about another 16 % of that on one thread before the timed span. With a
+// thread per core the positions go in two runs of equal size; on a machine shared with other work
+// the second core is often not free, which shows in fast_all_cores_s. Every sum keeps its written
+// order, so that the results stay the same to the bit: no reassociation across terms, no fused
+// multiply-add, and the division by 6 only in a form that rounds as it does.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
