@@ -224,8 +224,9 @@ void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs
   substitute<1>(system, rhs.data(), solution.data());
 }
 
-void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution) {
-  detail::dispatch<LaneSubstitution>(bestVectorIsa(), &system, rhs, solution);
+void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution,
+                           VectorIsa isa) {
+  detail::dispatch<LaneSubstitution>(isa, &system, rhs, solution);
 }
 
 std::vector<double> inverseRowSums(const FactoredSystem& system) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/engine/run_results.h"
+#include "core/engine/station_terms.h"
 #include "core/model/beam_model.h"
 
 namespace tev {
@@ -39,9 +40,11 @@ void substituteLoadVector(const FactoredSystem& system, std::vector<double>& rhs
                           std::vector<double>& solution);
 
 // substituteLoadVector for kSubstitutionLanes load vectors at once, each to the same bits as alone:
-// rhs and solution hold unknown r (from 1) of vector b at r x kSubstitutionLanes + b.
+// rhs and solution hold unknown r (from 1) of vector b at r x kSubstitutionLanes + b. Every
+// instruction set gives the same bits.
 inline constexpr int kSubstitutionLanes = 4;
-void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution);
+void substituteLoadVectors(const FactoredSystem& system, double* rhs, double* solution,
+                           VectorIsa isa = bestVectorIsa());
 
 // The row sums of the inverse matrix, for the error estimate: the same for every load case.
 std::vector<double> inverseRowSums(const FactoredSystem& system);

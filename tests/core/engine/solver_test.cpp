@@ -203,13 +203,21 @@ TEST(SolverTest, SubstitutionsTogetherGiveTheBitsOfEachAlone) {
         alone[b][r] = v;
       }
     }
-    substituteLoadVectors(system, together.data(), solved.data());
-    for (int b = 0; b < lanes; ++b) {
-      std::vector<double> solution(n + 1, 0.0);
-      substituteLoadVector(system, alone[b], solution);
-      for (int r = 1; r <= n; ++r) {
-        EXPECT_EQ(std::memcmp(&solved[r * lanes + b], &solution[r], sizeof(double)), 0)
-            << "trial " << trial << ", lane " << b << ", unknown " << r;
+    for (VectorIsa isa : {VectorIsa::Base, VectorIsa::Avx2, VectorIsa::Avx512}) {
+      if (isa > bestVectorIsa()) {
+        continue;
+      }
+      std::vector<double> rhs = together;
+      substituteLoadVectors(system, rhs.data(), solved.data(), isa);
+      for (int b = 0; b < lanes; ++b) {
+        std::vector<double> solution(n + 1, 0.0);
+        std::vector<double> own = alone[b];
+        substituteLoadVector(system, own, solution);
+        for (int r = 1; r <= n; ++r) {
+          EXPECT_EQ(std::memcmp(&solved[r * lanes + b], &solution[r], sizeof(double)), 0)
+              << "trial " << trial << ", instruction set " << static_cast<int>(isa) << ", lane "
+              << b << ", unknown " << r;
+        }
       }
     }
   }
